@@ -1,0 +1,245 @@
+#include "app/main_window.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <cstddef>
+
+#include "app/control_table.h"
+#include "app/file_exists.h"
+#include "linklabel/link_label.h"
+#include "trainer/main_window_events.h"
+#include "trainer/trainer_state.h"
+
+HWND mainWindow;
+HFONT displayFont;
+
+namespace {
+
+constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
+constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bmp не найден . ";
+constexpr char kFirstPictureFile[] = "1.bmp";
+constexpr char kIconResource[] = "#102";
+constexpr int kDisplayFontPoints = 14;
+constexpr char kDisplayFontFace[] = "Arial CYR";
+
+// The template's strings are single bytes widened to 16 bits with no code-page conversion,
+// so only ASCII goes in; the Cyrillic caption follows through SetWindowTextA.
+template <std::size_t N>
+constexpr std::array<WCHAR, N> WidenBytes(const char (&text)[N]) {
+  std::array<WCHAR, N> wide{};
+  for (std::size_t i = 0; i < N; ++i) wide[i] = static_cast<unsigned char>(text[i]);
+  return wide;
+}
+
+// A classic dialog template without controls: they are added once the window exists.
+struct alignas(4) MainDialogTemplate {
+  DLGTEMPLATE header;
+  WORD menu;
+  WORD windowClass;
+  std::array<WCHAR, 7> title;
+  WORD pointSize;
+  std::array<WCHAR, 14> face;
+};
+
+constexpr MainDialogTemplate kMainDialogTemplate{
+    {kMainWindowStyle, kMainWindowExStyle, 0, static_cast<short>(kMainWindowRect.x),
+     static_cast<short>(kMainWindowRect.y), static_cast<short>(kMainWindowRect.width),
+     static_cast<short>(kMainWindowRect.height)},
+    0,
+    0,
+    WidenBytes("Tervix"),
+    kDialogFontPointSize,
+    WidenBytes("MS Sans Serif"),
+};
+
+struct ColourPair {
+  COLORREF textColor;
+  COLORREF backColor;
+  HBRUSH brush;
+};
+std::array<ColourPair, kColourPairTable.size()> colourPairs;
+
+HICON bigIcon;
+HICON smallIcon;
+
+// Null until the modal run attaches it: creation-time messages get the default handling.
+MainWindowEventHandler attachedHandler;
+INT_PTR runResult;
+
+void CreateControl(const ControlRow& row, const char* text, HFONT dialogFont) {
+  RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
+  MapDialogRect(mainWindow, &rect);
+  const HWND control = CreateWindowExA(
+      row.exStyle, row.className, text, row.style, rect.left, rect.top, rect.right - rect.left,
+      rect.bottom - rect.top, mainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
+      GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont), 1);
+}
+
+void SetIcons() {
+  const HINSTANCE module = GetModuleHandleA(nullptr);
+  bigIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+  if (!bigIcon) return;
+  SendMessageA(mainWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+  smallIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+  SendMessageA(mainWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
+
+void AssignColourPairs() {
+  for (std::size_t i = 0; i < kColourPairTable.size(); ++i) {
+    colourPairs[i] = {kColourPairTable[i].textColor, kColourPairTable[i].backColor,
+                      CreateSolidBrush(kColourPairTable[i].backColor)};
+  }
+}
+
+void ReleaseWindowResources() {
+  for (ColourPair& pair : colourPairs) {
+    DeleteObject(pair.brush);
+    pair.brush = nullptr;
+  }
+  DestroyIcon(bigIcon);
+  DestroyIcon(smallIcon);
+  bigIcon = smallIcon = nullptr;
+}
+
+INT_PTR OnCtlColorStatic(HDC dc, HWND control) {
+  for (std::size_t i = 0; i < kColourPairTable.size(); ++i) {
+    if (control == GetDlgItem(mainWindow, kColourPairTable[i].id)) {
+      SetTextColor(dc, colourPairs[i].textColor);
+      SetBkColor(dc, colourPairs[i].backColor);
+      return reinterpret_cast<INT_PTR>(colourPairs[i].brush);
+    }
+  }
+  return FALSE;
+}
+
+bool IsActivation(UINT message, WPARAM wParam) {
+  const WORD state = LOWORD(wParam);
+  return message == WM_ACTIVATE &&
+         (state == WA_INACTIVE || state == WA_ACTIVE || state == WA_CLICKACTIVE);
+}
+
+}  // namespace
+
+INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Activation is answered here: the dialog manager would otherwise move the focus around.
+  if (IsActivation(message, wParam)) return TRUE;
+  const int handled = attachedHandler ? attachedHandler(window, message, wParam, lParam) : 0;
+  if (message == WM_NCDESTROY) ReleaseWindowResources();
+  if (handled != 0) {
+    SetWindowLongA(window, DWL_MSGRESULT, handled);
+    return handled;
+  }
+  if (message == WM_CTLCOLORSTATIC) {
+    return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+  }
+  if (message == WM_SYSCOMMAND && LOWORD(wParam) == SC_CLOSE) {
+    EndMainWindowRun(0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void FillDisplayLogFont(LOGFONTA& font) {
+  font = LOGFONTA{};
+  const HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  font.lfHeight = -(pixelsPerInch * kDisplayFontPoints) / 72;
+  font.lfWeight = FW_BOLD;
+  font.lfCharSet = RUSSIAN_CHARSET;
+  static_assert(sizeof kDisplayFontFace <= sizeof font.lfFaceName);
+  for (std::size_t i = 0; i < sizeof kDisplayFontFace; ++i) font.lfFaceName[i] = kDisplayFontFace[i];
+}
+
+HWND BuildMainWindow(HWND owner) {
+  const HINSTANCE module = GetModuleHandleA(nullptr);
+  mainWindow = CreateDialogIndirectParamA(module, &kMainDialogTemplate.header, owner,
+                                          MainDialogProc, 0);
+  const HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageA(mainWindow, WM_GETFONT, 0, 0));
+  SetIcons();
+  SetWindowTextA(mainWindow, kCaption);
+
+  const ElementLabelBuffer elementLabel = ElementLabelText(trainerState.gateName);
+  for (const ControlRow& row : kControlTable) {
+    if (row.id == IDC_LINK) continue;  // after its class is registered
+    CreateControl(row, row.text ? row.text : elementLabel.data(), dialogFont);
+  }
+  AssignColourPairs();
+
+  LOGFONTA description;
+  FillDisplayLogFont(description);
+  displayFont = CreateFontIndirectA(&description);
+  for (const int id : kDisplayFontControls) {
+    SendMessageA(GetDlgItem(mainWindow, id), WM_SETFONT, reinterpret_cast<WPARAM>(displayFont), 0);
+  }
+
+  RegisterLinkLabelClass();
+  CreateControl(kControlTable.back(), kControlTable.back().text, dialogFont);
+  return mainWindow;
+}
+
+INT_PTR RunMainWindowModal(MainWindowEventHandler handler) {
+  runResult = 0;
+  // The window initialisation, while the window is still hidden; the WM_INITDIALOG of the
+  // dialog manager went by before the handler was attached.
+  handler(mainWindow, WM_INITDIALOG, reinterpret_cast<WPARAM>(mainWindow), 0);
+  attachedHandler = handler;
+  const HWND owner = GetWindow(mainWindow, GW_OWNER);
+  if (owner) EnableWindow(owner, FALSE);
+  ShowWindow(mainWindow, SW_SHOW);
+  while (IsWindow(mainWindow)) {
+    MSG message;
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+      // Someone asked the thread to quit: close the window, then pass the request on.
+      EndMainWindowRun(0);
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (IsWindow(mainWindow) && IsDialogMessageA(mainWindow, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  if (owner) SetFocus(owner);
+  attachedHandler = nullptr;
+  return runResult;
+}
+
+void EndMainWindowRun(INT_PTR result) {
+  SendMessageA(mainWindow, WM_CLOSE, 0, 0);
+  const HWND owner = GetWindow(mainWindow, GW_OWNER);
+  if (owner) EnableWindow(owner, TRUE);
+  runResult = result;
+  DestroyWindow(mainWindow);
+}
+
+INT_PTR ShowMainWindow(HWND owner) {
+  if (!FileExists(kFirstPictureFile)) {
+    MessageBoxA(nullptr, kStartupMessage, kShortTitle, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  InitTrainerState();
+  BuildMainWindow(owner);
+  const INT_PTR result = RunMainWindowModal(HandleMainWindowEvent);
+  DeleteObject(displayFont);
+  return result;
+}
+
+int AppMain() {
+  if (const HMODULE commonControls = LoadLibraryA("COMCTL32.DLL")) {
+    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto initEx = reinterpret_cast<InitFunction>(
+        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
+    if (initEx) {
+      const INITCOMMONCONTROLSEX request{sizeof(INITCOMMONCONTROLSEX),
+                                         ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
+      initEx(&request);
+    } else {
+      InitCommonControls();
+    }
+    FreeLibrary(commonControls);
+  }
+  ShowMainWindow(nullptr);
+  return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Start-up, the main window and its modal run.
+
+#include <windows.h>
+
+// The main window; zero until it is created, then kept for the rest of the run.
+extern HWND mainWindow;
+
+// Title of the program's message boxes.
+inline constexpr char kShortTitle[] = "Tervix 1.0";
+
+// The main window's event handler, called by the dialog procedure once attached.
+using MainWindowEventHandler = int (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+int AppMain();
+INT_PTR ShowMainWindow(HWND owner);
+
+// Steps of ShowMainWindow, open to the tests: the hidden, fully built window, and its run.
+HWND BuildMainWindow(HWND owner);
+INT_PTR RunMainWindowModal(MainWindowEventHandler handler);
+void EndMainWindowRun(INT_PTR result);
+
+void FillDisplayLogFont(LOGFONTA& font);
+INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The bold font of the inputs, the output and the element name; ShowMainWindow deletes it.
+extern HFONT displayFont;

@@ -1,0 +1,284 @@
+#include "tests/driver/driver.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+namespace driver {
+
+std::string PicturePath(int element) {
+  return std::string(kSourceDir) + "/pictures/" + std::to_string(element) + ".bmp";
+}
+
+std::vector<char> ReadFileBytes(const std::string& path) {
+  std::vector<char> bytes;
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  const DWORD size = GetFileSize(file, nullptr);
+  bytes.resize(size);
+  DWORD read = 0;
+  if (size != 0) ReadFile(file, bytes.data(), size, &read, nullptr);
+  bytes.resize(read);
+  CloseHandle(file);
+  return bytes;
+}
+
+TempDir::TempDir() {
+  char base[MAX_PATH];
+  GetTempPathA(MAX_PATH, base);
+  static unsigned counter = 0;
+  for (;;) {
+    path_ = std::string(base) + "tervix-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(GetTickCount()) + "-" + std::to_string(++counter);
+    if (CreateDirectoryA(path_.c_str(), nullptr)) break;
+  }
+}
+
+static void RemoveTree(const std::string& path) {
+  WIN32_FIND_DATAA entry;
+  const HANDLE find = FindFirstFileA((path + "\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = entry.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string full = path + "\\" + name;
+      SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(full);
+      } else {
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+  }
+  RemoveDirectoryA(path.c_str());
+}
+
+TempDir::~TempDir() { RemoveTree(path_); }
+
+std::string TempDir::File(std::string_view name) const { return path_ + "\\" + std::string(name); }
+
+void TempDir::CopyPicture(int element, std::string_view asName) const {
+  const std::string target =
+      asName.empty() ? File(std::to_string(element) + ".bmp") : File(asName);
+  CopyFileA(PicturePath(element).c_str(), target.c_str(), FALSE);
+}
+
+void TempDir::CopyAllPictures() const {
+  for (int element = 1; element <= 4; ++element) CopyPicture(element);
+}
+
+void TempDir::Write(std::string_view name, const std::vector<char>& bytes) const {
+  const HANDLE file = CreateFileA(File(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  if (!bytes.empty()) WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+void TempDir::MakeDir(std::string_view name) const { CreateDirectoryA(File(name).c_str(), nullptr); }
+
+void TempDir::Remove(std::string_view name) const {
+  SetFileAttributesA(File(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (!DeleteFileA(File(name).c_str())) RemoveTree(File(name));
+}
+
+Program::Program(const std::string& currentDir, const std::string& exe) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  std::string commandLine = "\"" + exe + "\"";
+  if (CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     currentDir.c_str(), &startup, &info)) {
+    process_ = info.hProcess;
+    pid_ = info.dwProcessId;
+    CloseHandle(info.hThread);
+  }
+}
+
+Program::~Program() {
+  if (!process_) return;
+  if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 5000);
+  }
+  CloseHandle(process_);
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD pid;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<WindowSearch*>(context);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == search->pid && IsWindowVisible(window)) search->found.push_back(window);
+  return TRUE;
+}
+
+bool IsMessageBox(HWND window) {
+  // Message boxes are dialogs too; the program titles them with its short title.
+  return ClassName(window) == "#32770" && TextA(window) == "Tervix 1.0";
+}
+
+}  // namespace
+
+std::vector<HWND> Program::TopLevelWindows() const {
+  WindowSearch search{pid_, {}};
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND Program::WaitMainWindow(DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    for (const HWND window : TopLevelWindows()) {
+      if (ClassName(window) == "#32770" && !IsMessageBox(window)) {
+        Sync(window);
+        return window;
+      }
+    }
+    Pause(20);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+HWND Program::WaitMessageBox(DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  do {
+    for (const HWND window : TopLevelWindows()) {
+      if (IsMessageBox(window)) {
+        Sync(window);
+        return window;
+      }
+    }
+    Pause(20);
+  } while (GetTickCount() - start < timeoutMs);
+  return nullptr;
+}
+
+DWORD Program::WaitExit(DWORD timeoutMs) {
+  if (!process_) return STILL_ACTIVE;
+  WaitForSingleObject(process_, timeoutMs);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+void Sync(HWND window) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
+
+void Click(HWND button) {
+  PostMessageA(button, BM_CLICK, 0, 0);
+  Sync(button);
+}
+
+void CloseWindow(HWND window) {
+  PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+std::string TextA(HWND window) {
+  char text[512] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                      5000, &length);
+  return std::string(text, length);
+}
+
+std::wstring TextW(HWND window) {
+  wchar_t text[512] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                      &length);
+  return std::wstring(text, length);
+}
+
+std::string ClassName(HWND window) {
+  char name[128] = {};
+  const int length = GetClassNameA(window, name, sizeof name);
+  return std::string(name, length > 0 ? length : 0);
+}
+
+RECT ScreenRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+RECT ClientScreenRect(HWND window) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  const HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+bool SaveScreenBmp(const RECT& rect, const std::string& path) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return false;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  const HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, section);
+  BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  const DWORD imageBytes = rowBytes * static_cast<DWORD>(height);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4D42;
+  header.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  header.bfSize = header.bfOffBits + imageBytes;
+  bool ok = false;
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    ok = WriteFile(file, &header, sizeof header, &written, nullptr) &&
+         WriteFile(file, &info.bmiHeader, sizeof info.bmiHeader, &written, nullptr) &&
+         WriteFile(file, bits, imageBytes, &written, nullptr);
+    CloseHandle(file);
+  }
+  SelectObject(memory, previous);
+  DeleteObject(section);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+std::string MessageBoxText(HWND box) {
+  // The message box's text is its static control with identifier 0xFFFF.
+  return TextA(GetDlgItem(box, 0xFFFF));
+}
+
+void Pause(DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < ms) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    Sleep(5);
+  }
+}
+
+}  // namespace driver

@@ -1,0 +1,61 @@
+#include "trainer/element_picture.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/control_table.h"
+#include "app/file_exists.h"
+#include "app/main_window.h"
+#include "trainer/trainer_state.h"
+
+ElementPicture elementPicture;
+
+namespace {
+
+constexpr char kMissingFilePrefix[] = "Файл ";
+constexpr char kMissingFileSuffix[] = " не найден . ";
+
+void ShowMissingFileMessage(std::string_view fileName) {
+  std::array<char, 64> text{};
+  auto end = std::copy_n(kMissingFilePrefix, sizeof kMissingFilePrefix - 1, text.begin());
+  end = std::copy(fileName.begin(), fileName.end(), end);
+  std::copy_n(kMissingFileSuffix, sizeof kMissingFileSuffix - 1, end);
+  // No owner: the main window stays usable while the box is open.
+  MessageBoxA(nullptr, text.data(), kShortTitle, MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
+PictureFileNameBuffer PictureFileName(std::int16_t elementNumber) {
+  const LevelTextBuffer number = LevelText(elementNumber);
+  const char* digits = number[0] == ' ' ? number.data() + 1 : number.data();
+  PictureFileNameBuffer name{};
+  const std::string_view suffix(".bmp");
+  auto end = std::copy(digits, digits + std::string_view(digits).size(), name.begin());
+  std::copy(suffix.begin(), suffix.end(), end);
+  return name;
+}
+
+HBITMAP LoadPictureFile(const char* name, int width, int height) {
+  return static_cast<HBITMAP>(
+      LoadImageA(nullptr, name, IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
+}
+
+void ReloadElementPicture() {
+  const PictureFileNameBuffer name = PictureFileName(trainerState.elementNumber);
+  if (FileExists(name.data())) {
+    const HBITMAP picture = LoadPictureFile(name.data(), elementPicture.width, elementPicture.height);
+    if (elementPicture.bitmap) DeleteObject(elementPicture.bitmap);
+    elementPicture.bitmap = picture;
+    elementPicture.element = trainerState.elementNumber;
+    RedrawWindow(mainWindow, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return;
+  }
+  EnableWindow(GetDlgItem(mainWindow, IDC_NEXT), FALSE);
+  ShowMissingFileMessage(name.data());
+  // Back to the element whose picture is still on the screen: after a step forward that is
+  // the one before it, and the number never leaves the catalogue, even when a file vanishes
+  // while the program runs or a click lands while the message is open.
+  trainerState.elementNumber = elementPicture.element;
+}

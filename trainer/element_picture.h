@@ -1,0 +1,28 @@
+#pragma once
+// The current element's picture: loaded from "<number>.bmp" in the current directory,
+// scaled once to the client area and copied 1:1 on every background erase.
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+struct ElementPicture {
+  HBITMAP bitmap;  // device-compatible, already width x height; null while none loaded
+  int width;
+  int height;
+  std::int16_t element;  // the element whose picture was loaded last
+};
+
+extern ElementPicture elementPicture;
+
+// "2.bmp" for element 2, "-1.bmp" for -1: no blank, no leading zero.
+using PictureFileNameBuffer = std::array<char, 16>;
+PictureFileNameBuffer PictureFileName(std::int16_t elementNumber);
+
+// A new bitmap of exactly width x height from the file, or null; the caller owns it.
+HBITMAP LoadPictureFile(const char* name, int width, int height);
+
+// Loads the current element's picture and redraws the window, or, when its file is
+// missing, says so, disables IDC_NEXT and goes back to the element still shown.
+void ReloadElementPicture();

@@ -1,0 +1,117 @@
+#include "trainer/main_window_events.h"
+
+#include "app/control_table.h"
+#include "app/main_window.h"
+#include "trainer/element_picture.h"
+
+namespace {
+
+constexpr char kFirstPictureFile[] = "1.bmp";
+
+int OnInitDialog(HWND window) {
+  MeasureClientArea(window);
+  // Start-up has found the file, and the window is not visible yet: no test, no redraw.
+  elementPicture.bitmap =
+      LoadPictureFile(kFirstPictureFile, elementPicture.width, elementPicture.height);
+  trainerState.elementNumber = kFirstElement;
+  elementPicture.element = kFirstElement;
+  return 1;
+}
+
+int OnDestroy() {
+  DeleteObject(elementPicture.bitmap);
+  elementPicture.bitmap = nullptr;
+  return 0;
+}
+
+int OnEraseBackground(HWND window, HDC target) {
+  if (!elementPicture.bitmap) {
+    // No picture (a file that is no bitmap): the face colour, never stale pixels.
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(target, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return 1;
+  }
+  const HDC memory = CreateCompatibleDC(target);
+  const HGDIOBJ previous = SelectObject(memory, elementPicture.bitmap);
+  BitBlt(target, 0, 0, elementPicture.width, elementPicture.height, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  return 1;
+}
+
+void OnInputClicked(int id, InputLevel& input) {
+  input = ToggleInput(input);
+  SetWindowTextA(GetDlgItem(mainWindow, id), LevelText(input).data());
+  EvaluateElement();
+}
+
+// One step towards the other end of the range: a click at the end disables the clicked button.
+void OnNavigationClicked(HWND window, int clicked, int other, int step) {
+  MeasureClientArea(window);
+  const int target = trainerState.elementNumber + step;
+  if (target >= kFirstElement && target <= kLastElement) {
+    trainerState.elementNumber = static_cast<std::int16_t>(target);
+  } else {
+    EnableWindow(GetDlgItem(mainWindow, clicked), FALSE);
+  }
+  // Also at an end, so that the three " ?" agree with the state.
+  trainerState.inputA = kNotEntered;
+  trainerState.inputB = kNotEntered;
+  EnableWindow(GetDlgItem(mainWindow, other), TRUE);
+  ReloadElementPicture();
+  for (const int id : {IDC_INPUT_A, IDC_INPUT_B, IDC_OUTPUT}) {
+    SetWindowTextA(GetDlgItem(mainWindow, id), kNotEnteredText);
+  }
+  EvaluateElement();
+}
+
+int OnCommand(HWND window, WPARAM wParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == IDC_INPUT_A) {
+    OnInputClicked(IDC_INPUT_A, trainerState.inputA);
+  } else if (id == IDC_INPUT_B) {
+    OnInputClicked(IDC_INPUT_B, trainerState.inputB);
+  } else if (id == IDC_BACK) {
+    if (code == BN_CLICKED || code == 1) OnNavigationClicked(window, IDC_BACK, IDC_NEXT, -1);
+  } else if (id == IDC_NEXT) {
+    if (code == BN_CLICKED || code == 1) OnNavigationClicked(window, IDC_NEXT, IDC_BACK, +1);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return OnInitDialog(window);
+  if (message == WM_DESTROY) return OnDestroy();
+  if (message == WM_ERASEBKGND) return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
+  if (message == WM_COMMAND) return OnCommand(window, wParam);
+  return 0;
+}
+
+InputLevel ToggleInput(InputLevel level) { return (level < 0 || level == 1) ? 0 : 1; }
+
+int DialogUnitsFromPixels(int pixels, int mappedPer1000) {
+  if (mappedPer1000 == 0) return 0;
+  const long long numerator = 1000LL * pixels;
+  const long long magnitude = numerator < 0 ? -numerator : numerator;
+  const long long divisor = mappedPer1000 < 0 ? -mappedPer1000 : mappedPer1000;
+  const long long rounded = (2 * magnitude + divisor) / (2 * divisor);
+  return static_cast<int>(((numerator < 0) != (mappedPer1000 < 0)) ? -rounded : rounded);
+}
+
+void MeasureClientArea(HWND window) {
+  elementPicture.width = 0;
+  elementPicture.height = 0;
+  RECT client{};
+  GetClientRect(window, &client);
+  RECT perThousand{0, 0, 1000, 1000};
+  if (!MapDialogRect(window, &perThousand)) return;
+  RECT units{0, 0, DialogUnitsFromPixels(client.right, perThousand.right),
+             DialogUnitsFromPixels(client.bottom, perThousand.bottom)};
+  if (!MapDialogRect(window, &units)) return;
+  elementPicture.width = units.right;
+  elementPicture.height = units.bottom;
+}
