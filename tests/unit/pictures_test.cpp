@@ -1,0 +1,161 @@
+// The committed element pictures and program icon: files of the designed form that the
+// system's loader reads, with the wires exactly where the buttons and the output indicator
+// sit over them.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/control_table.h"
+#include "tests/driver/driver.h"
+#include "tools/art/picture_layout.h"
+
+namespace {
+
+template <typename T>
+T ReadAt(const std::vector<char>& bytes, std::size_t offset) {
+  T value{};
+  if (offset + sizeof(T) <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof(T));
+  return value;
+}
+
+// A 24-bit bottom-up picture file as read from the repository.
+struct Picture {
+  std::vector<char> bytes;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+
+  explicit Picture(int element) : bytes(driver::ReadFileBytes(driver::PicturePath(element))) {
+    file = ReadAt<BITMAPFILEHEADER>(bytes, 0);
+    info = ReadAt<BITMAPINFOHEADER>(bytes, sizeof(BITMAPFILEHEADER));
+  }
+
+  std::size_t RowBytes() const { return (static_cast<std::size_t>(info.biWidth) * 3 + 3) & ~3u; }
+
+  // The pixel at (x, y), y counted from the top, as 0xRRGGBB.
+  std::uint32_t Pixel(int x, int y) const {
+    const std::size_t row = static_cast<std::size_t>(info.biHeight - 1 - y);
+    const std::size_t at = file.bfOffBits + row * RowBytes() + static_cast<std::size_t>(x) * 3;
+    if (at + 3 > bytes.size()) return 0xFFFFFFFFu;
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    const auto g = static_cast<unsigned char>(bytes[at + 1]);
+    const auto r = static_cast<unsigned char>(bytes[at + 2]);
+    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+  }
+};
+
+TEST(ElementPictures, AreUncompressed24BitFilesOfTheClientSizeAt96Dpi) {
+  for (int element = 1; element <= 4; ++element) {
+    SCOPED_TRACE("picture " + std::to_string(element));
+    const Picture picture(element);
+    ASSERT_GE(picture.bytes.size(), sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    EXPECT_EQ(picture.file.bfType, 0x4D42);  // "BM"
+    EXPECT_EQ(picture.file.bfSize, picture.bytes.size());
+    EXPECT_EQ(picture.file.bfOffBits, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    EXPECT_EQ(picture.info.biSize, sizeof(BITMAPINFOHEADER));
+    // 280 x 243 dialog units at base units 6 x 13, rows stored bottom-up.
+    EXPECT_EQ(picture.info.biWidth, 420);
+    EXPECT_EQ(picture.info.biHeight, 395);
+    EXPECT_EQ(picture.info.biPlanes, 1);
+    EXPECT_EQ(picture.info.biBitCount, 24);
+    EXPECT_EQ(picture.info.biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(picture.bytes.size(),
+              picture.file.bfOffBits + picture.RowBytes() * static_cast<std::size_t>(395));
+  }
+}
+
+TEST(ElementPictures, LoadAtTheClientSizeThroughTheSystemLoader) {
+  for (int element = 1; element <= 4; ++element) {
+    SCOPED_TRACE("picture " + std::to_string(element));
+    const auto bitmap = static_cast<HBITMAP>(LoadImageA(
+        nullptr, driver::PicturePath(element).c_str(), IMAGE_BITMAP, 420, 395, LR_LOADFROMFILE));
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP info{};
+    ASSERT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 420);
+    EXPECT_EQ(info.bmHeight, 395);
+    DeleteObject(bitmap);
+  }
+}
+
+// Where a wire meets a control: the control's edge at its middle height, in pixels of the
+// 96-dpi size (base units 6 x 13). Inputs leave their button at its right edge; the output
+// wire enters the indicator at its left edge.
+struct WireMeeting {
+  int id;
+  bool atRightEdge;
+};
+
+constexpr WireMeeting kWireMeetings[] = {
+    {IDC_INPUT_A, true},
+    {IDC_INPUT_B, true},
+    {IDC_OUTPUT, false},
+};
+
+TEST(ElementPictures, WiresMeetTheInputButtonsAndTheOutputIndicator) {
+  for (int element = 1; element <= 4; ++element) {
+    const Picture picture(element);
+    ASSERT_EQ(picture.info.biWidth, 420);
+    ASSERT_EQ(picture.info.biHeight, 395);
+    for (const WireMeeting& meeting : kWireMeetings) {
+      SCOPED_TRACE("picture " + std::to_string(element) + ", control " +
+                   std::to_string(meeting.id));
+      const DialogUnitRect r = picture_layout::ControlRect(meeting.id);
+      ASSERT_GT(r.width, 0);
+      const int xDu = meeting.atRightEdge ? r.x + r.width : r.x;
+      const int x = xDu * 6 / 4;
+      const int y = (2 * r.y + r.height) * 13 / 16;  // the middle, y + height / 2
+      // Under the control's edge and just beside it, so the control sits on the wire.
+      for (int dx = -4; dx <= 4; dx += 2) {
+        EXPECT_EQ(picture.Pixel(x + dx, y), picture_layout::kWireColour) << "at x " << x + dx;
+      }
+      // A line, not a block: clear a little above and below.
+      EXPECT_NE(picture.Pixel(x, y - 10), picture_layout::kWireColour);
+      EXPECT_NE(picture.Pixel(x, y + 10), picture_layout::kWireColour);
+    }
+  }
+}
+
+TEST(ProgramIcon, IsOne32By32ImageOf16Colours) {
+  const std::string path = std::string(driver::kSourceDir) + "/res/tervix.ico";
+  const std::vector<char> icon = driver::ReadFileBytes(path);
+  ASSERT_GE(icon.size(), 6u + 16u + sizeof(BITMAPINFOHEADER));
+  EXPECT_EQ(ReadAt<std::uint16_t>(icon, 0), 0);  // reserved
+  EXPECT_EQ(ReadAt<std::uint16_t>(icon, 2), 1);  // an icon
+  EXPECT_EQ(ReadAt<std::uint16_t>(icon, 4), 1);  // one image
+  EXPECT_EQ(ReadAt<std::uint8_t>(icon, 6), 32);
+  EXPECT_EQ(ReadAt<std::uint8_t>(icon, 7), 32);
+  EXPECT_EQ(ReadAt<std::uint8_t>(icon, 8), 16);
+  const auto bytesInImage = ReadAt<std::uint32_t>(icon, 14);
+  const auto offset = ReadAt<std::uint32_t>(icon, 18);
+  EXPECT_EQ(offset + bytesInImage, icon.size());
+
+  const auto info = ReadAt<BITMAPINFOHEADER>(icon, offset);
+  EXPECT_EQ(info.biSize, sizeof(BITMAPINFOHEADER));
+  EXPECT_EQ(info.biWidth, 32);
+  EXPECT_EQ(info.biHeight, 64);  // the colour image and its mask
+  EXPECT_EQ(info.biBitCount, 4);
+  EXPECT_EQ(info.biCompression, static_cast<DWORD>(BI_RGB));
+  // Header, 16 palette entries, 4-bit colour rows and 1-bit mask rows.
+  EXPECT_EQ(bytesInImage, sizeof(BITMAPINFOHEADER) + 16 * 4 + 32 * 16 + 32 * 4);
+
+  // The mask leaves the symbol opaque and its surroundings transparent.
+  const std::size_t maskAt = offset + sizeof(BITMAPINFOHEADER) + 16 * 4 + 32 * 16;
+  int transparent = 0;
+  for (std::size_t i = maskAt; i < maskAt + 32 * 4 && i < icon.size(); ++i) {
+    for (int bit = 0; bit < 8; ++bit) transparent += (icon[i] >> bit) & 1;
+  }
+  EXPECT_GT(transparent, 0);
+  EXPECT_LT(transparent, 32 * 32);
+
+  const HANDLE loaded = LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE);
+  EXPECT_NE(loaded, nullptr);
+  if (loaded) DestroyIcon(static_cast<HICON>(loaded));
+}
+
+}  // namespace

@@ -1,0 +1,636 @@
+// Draws the four element pictures and the program icon. A host program (Linux, Cairo), not
+// part of tervix.exe: its output is committed, so building the program needs none of this.
+//
+// Usage: make_pictures PICTURES_DIR ICON_FILE
+// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395) and ICON_FILE (one
+// 32 x 32 image of 16 colours).
+//
+// Every picture is laid out in dialog units over the main window's client area, from the
+// control table, and drawn at the 96-dpi size. The program stretches it over the client
+// area, so at any other size it still lines up with the controls drawn over it.
+
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tools/art/picture_layout.h"
+
+namespace {
+
+namespace pl = picture_layout;
+
+// --- Colours ------------------------------------------------------------------------------
+
+struct Colour {
+  double r, g, b;
+};
+
+constexpr Colour FromRgb(std::uint32_t rgb) {
+  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
+
+constexpr Colour kBackground = FromRgb(pl::kBackgroundColour);
+constexpr Colour kWire = FromRgb(pl::kWireColour);
+constexpr Colour kNameBand = FromRgb(pl::kNameBandColour);
+constexpr Colour kControlBand = FromRgb(pl::kControlBandColour);
+constexpr Colour kBandEdge = FromRgb(0x9E9E9E);
+constexpr Colour kText = FromRgb(0x212121);
+constexpr Colour kRuleText = FromRgb(0x37474F);
+constexpr Colour kSymbolFill = FromRgb(0xFFF8E1);  // a pale amber: the symbol stands out
+constexpr Colour kTableRule = FromRgb(0x9E9E9E);
+// The output indicator's own red (its text colour in the control table), for the outputs.
+constexpr Colour kOutputRed = FromRgb(((kColourPairTable[0].textColor & 0xFF) << 16) |
+                                      (kColourPairTable[0].textColor & 0xFF00) |
+                                      ((kColourPairTable[0].textColor >> 16) & 0xFF));
+
+void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// --- The elements -------------------------------------------------------------------------
+
+struct ElementArt {
+  int number;            // the picture file's number, the trainer's element number
+  bool isAnd;            // AND family ("&"), otherwise OR family ("1")
+  bool inverted;         // NOR and NAND: inversion circle at the output, bar over the formula
+  const char* rule;      // the rule in words
+};
+
+constexpr std::array<ElementArt, 4> kElements{{
+    {1, false, false, "Y = 1, если хотя бы на одном входе 1"},
+    {2, true, false, "Y = 1, только если на обоих входах 1"},
+    {3, false, true, "Y = 1, только если на обоих входах 0"},
+    {4, true, true, "Y = 0, только если на обоих входах 1"},
+}};
+
+int Output(const ElementArt& e, int x1, int x2) {
+  const int plain = e.isAnd ? (x1 & x2) : (x1 | x2);
+  return e.inverted ? 1 - plain : plain;
+}
+
+// --- Layout, in dialog units --------------------------------------------------------------
+
+struct RectDu {
+  double left, top, right, bottom;
+};
+
+constexpr RectDu ToRect(const DialogUnitRect& r) {
+  return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.width),
+          static_cast<double>(r.y + r.height)};
+}
+
+const pl::PointDu kWireA = pl::RightEdgeMiddle(pl::ControlRect(IDC_INPUT_A));
+const pl::PointDu kWireB = pl::RightEdgeMiddle(pl::ControlRect(IDC_INPUT_B));
+const pl::PointDu kWireOut = pl::LeftEdgeMiddle(pl::ControlRect(IDC_OUTPUT));
+const double kWireAStartDu = pl::MiddleOf(pl::ControlRect(IDC_INPUT_A)).x;
+const double kWireBStartDu = pl::MiddleOf(pl::ControlRect(IDC_INPUT_B)).x;
+const double kWireOutEndDu = pl::MiddleOf(pl::ControlRect(IDC_OUTPUT)).x;
+
+// The symbol: a box half-way between the inputs and the output, reaching past both inputs.
+constexpr double kSymbolWidthDu = 48;
+constexpr double kSymbolLeftDu = 96;
+const RectDu kSymbol{kSymbolLeftDu, kWireA.y - 18, kSymbolLeftDu + kSymbolWidthDu, kWireB.y + 18};
+constexpr double kInversionRadiusPx = 7;
+
+// The formula above the inputs, the truth table above the output, the rule under the symbol.
+constexpr double kFormulaCentreDu = 76;
+constexpr double kFormulaBaselineDu = 52;
+constexpr RectDu kTable{160, 30, 272, 98};
+constexpr double kRuleBaselineDu = 179;
+constexpr int kTableRows = 5;  // heading and four input pairs
+
+// --- Pixels -------------------------------------------------------------------------------
+
+double X(double du) { return pl::XPx(du); }
+double Y(double du) { return pl::YPx(du); }
+
+// The centre of a line of the given width that lies on whole pixels.
+double Snap(double px, double widthPx) {
+  return static_cast<int>(widthPx) % 2 == 0 ? std::round(px) : std::floor(px) + 0.5;
+}
+
+constexpr double kWirePx = 4;
+constexpr double kSymbolLinePx = 4;
+constexpr double kTableLinePx = 2;
+constexpr double kBandEdgePx = 2;
+constexpr double kOverbarPx = 3;
+
+void HorizontalLine(cairo_t* cr, double x0, double x1, double y, double widthPx) {
+  const double yc = Snap(y, widthPx);
+  cairo_set_line_width(cr, widthPx);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_move_to(cr, std::round(x0), yc);
+  cairo_line_to(cr, std::round(x1), yc);
+  cairo_stroke(cr);
+}
+
+void VerticalLine(cairo_t* cr, double x, double y0, double y1, double widthPx) {
+  const double xc = Snap(x, widthPx);
+  cairo_set_line_width(cr, widthPx);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_move_to(cr, xc, std::round(y0));
+  cairo_line_to(cr, xc, std::round(y1));
+  cairo_stroke(cr);
+}
+
+// --- Text ---------------------------------------------------------------------------------
+
+// Every text is at least 16 pixels: capitals of 11 pixels and more at the 96-dpi size.
+constexpr double kMinTextPx = 16;
+
+struct TextStyle {
+  bool bold;
+  double sizePx;
+};
+
+constexpr TextStyle kFormulaStyle{true, 24};
+constexpr TextStyle kRuleStyle{false, 16};
+constexpr TextStyle kLetterStyle{true, 18};
+constexpr TextStyle kQualifierStyle{true, 30};
+constexpr TextStyle kTableStyle{true, 18};
+static_assert(kRuleStyle.sizePx >= kMinTextPx && kTableStyle.sizePx >= kMinTextPx &&
+              kLetterStyle.sizePx >= kMinTextPx && kFormulaStyle.sizePx >= kMinTextPx);
+
+enum class Align { kLeft, kCentre };
+
+void SelectStyle(cairo_t* cr, const TextStyle& style) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, style.sizePx);
+}
+
+// What the picture must keep clear of the controls, collected while drawing.
+struct Part {
+  std::string name;
+  RectDu rect;
+};
+std::vector<Part> parts;
+
+RectDu ToDu(double left, double top, double right, double bottom) {
+  return {left * 4 / pl::kBaseUnitX, top * 8 / pl::kBaseUnitY, right * 4 / pl::kBaseUnitX,
+          bottom * 8 / pl::kBaseUnitY};
+}
+
+// Draws a text with its baseline at y (pixels) and returns its ink box in pixels
+// (left, top, right, bottom).
+std::array<double, 4> DrawText(cairo_t* cr, const TextStyle& style, const Colour& colour,
+                               const char* text, double x, double y, Align align) {
+  SelectStyle(cr, style);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text, &ext);
+  const double left = align == Align::kCentre ? x - ext.x_advance / 2 : x;
+  const double originX = std::round(left);
+  const double originY = std::round(y);
+  SetColour(cr, colour);
+  cairo_move_to(cr, originX, originY);
+  cairo_show_text(cr, text);
+  return {originX + ext.x_bearing, originY + ext.y_bearing, originX + ext.x_bearing + ext.width,
+          originY + ext.y_bearing + ext.height};
+}
+
+void DrawPartText(cairo_t* cr, const char* name, const TextStyle& style, const Colour& colour,
+                  const char* text, double x, double y, Align align) {
+  const auto box = DrawText(cr, style, colour, text, x, y, align);
+  parts.push_back({name, ToDu(box[0], box[1], box[2], box[3])});
+}
+
+// --- The picture --------------------------------------------------------------------------
+
+void DrawBands(cairo_t* cr) {
+  SetColour(cr, kBackground);
+  cairo_paint(cr);
+
+  SetColour(cr, kNameBand);
+  const double nameTop = std::round(Y(pl::kNameBandTopDu));
+  cairo_rectangle(cr, 0, nameTop, pl::kWidthPx, std::round(Y(pl::kNameBandBottomDu)) - nameTop);
+  cairo_fill(cr);
+
+  SetColour(cr, kControlBand);
+  const double controlTop = std::round(Y(pl::kControlBandTopDu));
+  cairo_rectangle(cr, 0, controlTop, pl::kWidthPx, pl::kHeightPx - controlTop);
+  cairo_fill(cr);
+  SetColour(cr, kBandEdge);
+  HorizontalLine(cr, 0, pl::kWidthPx, controlTop + kBandEdgePx / 2, kBandEdgePx);
+}
+
+// "Y = X1 v X2", with a bar over the right-hand side for the inverted elements. The font's
+// operator signs are small beside capitals: they are drawn larger, the disjunction in the
+// regular weight so that it does not read as a bold letter V.
+void DrawFormula(cairo_t* cr, const ElementArt& e) {
+  struct Run {
+    const char* text;
+    TextStyle style;
+  };
+  const TextStyle operatorStyle{e.isAnd, kFormulaStyle.sizePx * 1.3};
+  const std::array<Run, 4> runs{{{"Y = ", kFormulaStyle},
+                                 {"X1 ", kFormulaStyle},
+                                 {e.isAnd ? "·" : "∨", operatorStyle},
+                                 {" X2", kFormulaStyle}}};
+  std::array<double, 4> advance{};
+  double width = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SelectStyle(cr, runs[i].style);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, runs[i].text, &ext);
+    advance[i] = ext.x_advance;
+    width += ext.x_advance;
+  }
+  double x = X(kFormulaCentreDu) - width / 2;
+  const double baseline = Y(kFormulaBaselineDu);
+  double top = baseline, bottom = baseline, left = x, right = x;
+  double rhsLeft = 0, rhsTop = baseline;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const auto box = DrawText(cr, runs[i].style, kText, runs[i].text, x, baseline, Align::kLeft);
+    if (i == 0) left = box[0];
+    if (i == 1) rhsLeft = box[0];
+    if (i >= 1) rhsTop = std::min(rhsTop, box[1]);
+    top = std::min(top, box[1]);
+    bottom = std::max(bottom, box[3]);
+    right = std::max(right, box[2]);
+    x += advance[i];
+  }
+  if (e.inverted) {
+    const double barY = rhsTop - 4 - kOverbarPx / 2;
+    SetColour(cr, kText);
+    HorizontalLine(cr, rhsLeft - 1, right + 1, barY, kOverbarPx);
+    top = barY - kOverbarPx;
+  }
+  parts.push_back({"formula", ToDu(left, top, right, bottom)});
+}
+
+void DrawRule(cairo_t* cr, const ElementArt& e) {
+  DrawPartText(cr, "rule", kRuleStyle, kRuleText, e.rule, X(pl::kWidthDu / 2.0),
+               Y(kRuleBaselineDu), Align::kCentre);
+}
+
+void DrawSymbol(cairo_t* cr, const ElementArt& e) {
+  const double left = Snap(X(kSymbol.left), kSymbolLinePx);
+  const double right = Snap(X(kSymbol.right), kSymbolLinePx);
+  const double top = Snap(Y(kSymbol.top), kSymbolLinePx);
+  const double bottom = Snap(Y(kSymbol.bottom), kSymbolLinePx);
+
+  // Wires first: the box covers their ends.
+  SetColour(cr, kWire);
+  HorizontalLine(cr, X(kWireAStartDu), left, Y(kWireA.y), kWirePx);
+  HorizontalLine(cr, X(kWireBStartDu), left, Y(kWireB.y), kWirePx);
+  HorizontalLine(cr, right, X(kWireOutEndDu), Y(kWireOut.y), kWirePx);
+
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  SetColour(cr, kSymbolFill);
+  cairo_fill_preserve(cr);
+  SetColour(cr, kWire);
+  cairo_set_line_width(cr, kSymbolLinePx);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_stroke(cr);
+
+  double outer = right + kSymbolLinePx / 2;
+  if (e.inverted) {
+    const double cx = right + kSymbolLinePx / 2 + kInversionRadiusPx;
+    const double cy = Snap(Y(kWireOut.y), kWirePx);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, kInversionRadiusPx, 0, 2 * std::numbers::pi);
+    SetColour(cr, kSymbolFill);
+    cairo_fill_preserve(cr);
+    SetColour(cr, kWire);
+    cairo_set_line_width(cr, kSymbolLinePx - 1);
+    cairo_stroke(cr);
+    outer = cx + kInversionRadiusPx + kSymbolLinePx / 2;
+  }
+  parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
+                                  bottom + kSymbolLinePx / 2)});
+
+  // The qualifier at the top of the box, as the standard draws it.
+  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, e.isAnd ? "&" : "1",
+               (left + right) / 2, top + 44, Align::kCentre);
+
+  // The letters of the inputs and the output, above their wires.
+  const double lettersX = (X(kWireA.x) + left) / 2;
+  DrawPartText(cr, "X1", kLetterStyle, kWire, "X1", lettersX, Y(kWireA.y) - 8, Align::kCentre);
+  DrawPartText(cr, "X2", kLetterStyle, kWire, "X2", lettersX, Y(kWireB.y) - 8, Align::kCentre);
+  DrawPartText(cr, "Y", kLetterStyle, kWire, "Y", outer + 20,
+               Y(kWireOut.y) - 8, Align::kCentre);
+}
+
+void DrawTruthTable(cairo_t* cr, const ElementArt& e) {
+  const double left = Snap(X(kTable.left), kTableLinePx);
+  const double right = Snap(X(kTable.right), kTableLinePx);
+  const double top = Snap(Y(kTable.top), kTableLinePx);
+  const double bottom = Snap(Y(kTable.bottom), kTableLinePx);
+  const double rowPx = (bottom - top) / kTableRows;
+  const double columnPx = (right - left) / 3;
+
+  SetColour(cr, kNameBand);
+  cairo_rectangle(cr, left, top, right - left, rowPx);
+  cairo_fill(cr);
+
+  SetColour(cr, kTableRule);
+  for (int row = 1; row < kTableRows; ++row) {
+    HorizontalLine(cr, left, right, top + row * rowPx, kTableLinePx);
+  }
+  for (int column = 1; column < 3; ++column) {
+    VerticalLine(cr, left + column * columnPx, top, bottom, kTableLinePx);
+  }
+  SetColour(cr, kWire);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  cairo_set_line_width(cr, kTableLinePx);
+  cairo_stroke(cr);
+
+  // Digits sit a third of the row above its bottom: visually centred for capitals.
+  auto cellBaseline = [&](int row) { return top + (row + 1) * rowPx - rowPx * 0.25; };
+  auto cellCentre = [&](int column) { return left + (column + 0.5) * columnPx; };
+  const std::array<const char*, 3> heading{"X1", "X2", "Y"};
+  for (int column = 0; column < 3; ++column) {
+    DrawText(cr, kTableStyle, kWire, heading[column], cellCentre(column), cellBaseline(0),
+             Align::kCentre);
+  }
+  for (int pair = 0; pair < 4; ++pair) {
+    const int x1 = pair >> 1;
+    const int x2 = pair & 1;
+    const int y = Output(e, x1, x2);
+    const std::array<int, 3> values{x1, x2, y};
+    for (int column = 0; column < 3; ++column) {
+      const char* digit = values[column] ? "1" : "0";
+      DrawText(cr, kTableStyle, column == 2 ? kOutputRed : kText, digit, cellCentre(column),
+               cellBaseline(pair + 1), Align::kCentre);
+    }
+  }
+  parts.push_back({"truth table", ToDu(left - 1, top - 1, right + 1, bottom + 1)});
+}
+
+bool Intersects(const RectDu& a, const RectDu& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Nothing that teaches may sit under a control, nor leave the client area or run into the
+// control band.
+bool CheckParts(int number) {
+  bool ok = true;
+  for (const Part& part : parts) {
+    for (const ControlRow& row : kControlTable) {
+      if (Intersects(part.rect, ToRect(row.rect))) {
+        std::fprintf(stderr, "%d.bmp: %s lies under control %d\n", number, part.name.c_str(),
+                     row.id);
+        ok = false;
+      }
+    }
+    if (part.rect.left < 0 || part.rect.right > pl::kWidthDu || part.rect.top < pl::kNameBandBottomDu ||
+        part.rect.bottom > pl::kControlBandTopDu) {
+      std::fprintf(stderr, "%d.bmp: %s leaves the free area\n", number, part.name.c_str());
+      ok = false;
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      const bool nested = parts[i].name == "symbol" && parts[j].name == "qualifier";
+      if (!nested && Intersects(parts[i].rect, parts[j].rect)) {
+        std::fprintf(stderr, "%d.bmp: %s overlaps %s\n", number, parts[i].name.c_str(),
+                     parts[j].name.c_str());
+        ok = false;
+      }
+    }
+  }
+  return ok;
+}
+
+// --- Files --------------------------------------------------------------------------------
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.push_back(v & 0xFF);
+  out.push_back((v >> 8) & 0xFF);
+}
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  Put16(out, v & 0xFFFF);
+  Put16(out, v >> 16);
+}
+
+void PutInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bitCount,
+                   std::uint32_t imageSize) {
+  Put32(out, 40);  // BITMAPINFOHEADER
+  Put32(out, static_cast<std::uint32_t>(width));
+  Put32(out, static_cast<std::uint32_t>(height));
+  Put16(out, 1);  // planes
+  Put16(out, static_cast<std::uint32_t>(bitCount));
+  Put32(out, 0);  // BI_RGB
+  Put32(out, imageSize);
+  Put32(out, 3780);  // 96 dpi in pixels per metre
+  Put32(out, 3780);
+  Put32(out, 0);  // colours used: all of the bit count
+  Put32(out, 0);  // all important
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && ok;
+}
+
+// The pixel at (x, y) of an image surface as 0xAARRGGBB (premultiplied for ARGB32).
+std::uint32_t Pixel(cairo_surface_t* s, int x, int y) {
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* p = data + y * stride + x * 4;
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+// A 24-bit uncompressed BMP: rows bottom-up, each padded to 4 bytes.
+bool WriteBmp(const std::string& path, cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int width = cairo_image_surface_get_width(s);
+  const int height = cairo_image_surface_get_height(s);
+  const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
+  const std::uint32_t imageSize = rowBytes * static_cast<std::uint32_t>(height);
+  std::vector<std::uint8_t> out;
+  out.push_back('B');
+  out.push_back('M');
+  Put32(out, 14 + 40 + imageSize);
+  Put32(out, 0);
+  Put32(out, 14 + 40);
+  PutInfoHeader(out, width, height, 24, imageSize);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t v = Pixel(s, x, y);
+      out.push_back(v & 0xFF);
+      out.push_back((v >> 8) & 0xFF);
+      out.push_back((v >> 16) & 0xFF);
+    }
+    for (std::uint32_t pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
+  }
+  return WriteFile(path, out);
+}
+
+bool MakePicture(const ElementArt& e, const std::string& dir) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
+  cairo_t* cr = cairo_create(s);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+
+  parts.clear();
+  DrawBands(cr);
+  DrawFormula(cr, e);
+  DrawRule(cr, e);
+  DrawSymbol(cr, e);
+  DrawTruthTable(cr, e);
+  cairo_destroy(cr);
+
+  const bool laidOut = CheckParts(e.number);
+  const std::string path = dir + "/" + std::to_string(e.number) + ".bmp";
+  const bool written = laidOut && WriteBmp(path, s);
+  cairo_surface_destroy(s);
+  if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return written;
+}
+
+// --- The icon -----------------------------------------------------------------------------
+
+// The standard 16-colour palette, in the order of its indices.
+constexpr std::array<std::uint32_t, 16> kVgaPalette{
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+int NearestVga(int r, int g, int b) {
+  int best = 0;
+  long bestDistance = -1;
+  for (int i = 0; i < 16; ++i) {
+    const int dr = r - static_cast<int>((kVgaPalette[i] >> 16) & 0xFF);
+    const int dg = g - static_cast<int>((kVgaPalette[i] >> 8) & 0xFF);
+    const int db = b - static_cast<int>(kVgaPalette[i] & 0xFF);
+    const long distance = 3L * dr * dr + 4L * dg * dg + 2L * db * db;
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = i;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+constexpr int kIconSize = 32;
+
+// The AND element with the inversion circle: the box, "&", two inputs and the output.
+// Drawn without anti-aliasing, in palette colours, so that it stays crisp at 16 colours.
+void DrawIcon(cairo_t* cr) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+
+  const Colour navy = FromRgb(kVgaPalette[4]);
+  const Colour red = FromRgb(kVgaPalette[9]);
+  const Colour yellow = FromRgb(kVgaPalette[11]);
+  const Colour black = FromRgb(kVgaPalette[0]);
+
+  // Wires: inputs black, the output red like the output indicator's digits.
+  SetColour(cr, black);
+  cairo_rectangle(cr, 0, 8, 7, 3);
+  cairo_rectangle(cr, 0, 21, 7, 3);
+  cairo_fill(cr);
+  SetColour(cr, red);
+  cairo_rectangle(cr, 25, 14, 7, 3);
+  cairo_fill(cr);
+
+  SetColour(cr, yellow);
+  cairo_rectangle(cr, 7, 1, 18, 30);
+  cairo_fill(cr);
+  SetColour(cr, navy);
+  cairo_set_line_width(cr, 2);
+  cairo_rectangle(cr, 7 + 1, 1 + 1, 18 - 2, 30 - 2);
+  cairo_stroke(cr);
+
+  SelectStyle(cr, {true, 17});
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, "&", &ext);
+  cairo_move_to(cr, std::round(16 - ext.x_bearing - ext.width / 2), 16);
+  cairo_show_text(cr, "&");
+}
+
+bool MakeIcon(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize, kIconSize);
+  cairo_t* cr = cairo_create(s);
+  DrawIcon(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+
+  constexpr std::uint32_t xorRowBytes = kIconSize / 2;  // 4 bits a pixel
+  constexpr std::uint32_t andRowBytes = kIconSize / 8;  // 1 bit a pixel, already 4-aligned
+  constexpr std::uint32_t imageSize = (xorRowBytes + andRowBytes) * kIconSize;
+  constexpr std::uint32_t entryBytes = 40 + 16 * 4 + imageSize;
+
+  std::vector<std::uint8_t> out;
+  Put16(out, 0);  // ICONDIR: reserved, type 1 (icon), one image
+  Put16(out, 1);
+  Put16(out, 1);
+  out.push_back(kIconSize);  // ICONDIRENTRY
+  out.push_back(kIconSize);
+  out.push_back(16);  // colours
+  out.push_back(0);
+  Put16(out, 1);  // planes
+  Put16(out, 4);  // bits a pixel
+  Put32(out, entryBytes);
+  Put32(out, 6 + 16);
+
+  // The image: its header counts the colour bitmap and the mask together, twice the height.
+  PutInfoHeader(out, kIconSize, 2 * kIconSize, 4, imageSize);
+  for (const std::uint32_t rgb : kVgaPalette) {
+    out.push_back(rgb & 0xFF);
+    out.push_back((rgb >> 8) & 0xFF);
+    out.push_back((rgb >> 16) & 0xFF);
+    out.push_back(0);
+  }
+  std::vector<std::uint8_t> mask;
+  for (int y = kIconSize - 1; y >= 0; --y) {
+    std::uint8_t nibbles = 0;
+    std::uint8_t maskByte = 0;
+    for (int x = 0; x < kIconSize; ++x) {
+      const std::uint32_t v = Pixel(s, x, y);
+      const int alpha = v >> 24;
+      int index = 0;
+      const bool transparent = alpha < 128;
+      if (!transparent) {
+        // Unpremultiply the colour before it is matched.
+        auto channel = [&](int shift) { return static_cast<int>(((v >> shift) & 0xFF) * 255 / alpha); };
+        index = NearestVga(channel(16), channel(8), channel(0));
+      }
+      nibbles = static_cast<std::uint8_t>((nibbles << 4) | index);
+      if (x % 2 == 1) {
+        out.push_back(nibbles);
+        nibbles = 0;
+      }
+      maskByte = static_cast<std::uint8_t>((maskByte << 1) | (transparent ? 1 : 0));
+      if (x % 8 == 7) {
+        mask.push_back(maskByte);
+        maskByte = 0;
+      }
+    }
+  }
+  out.insert(out.end(), mask.begin(), mask.end());
+  cairo_surface_destroy(s);
+  if (!WriteFile(path, out)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_pictures PICTURES_DIR ICON_FILE\n");
+    return 2;
+  }
+  bool ok = true;
+  for (const ElementArt& e : kElements) ok = MakePicture(e, argv[1]) && ok;
+  ok = MakeIcon(argv[2]) && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Where the element pictures put their parts: dialog units over the main window's client
+// area, taken from the control table so that the wires meet the buttons at any scale.
+// Shared by the picture generator (a host program) and the test of the committed pictures
+// (a Windows program), so it needs no Windows header and holds no non-ASCII text.
+
+#include <cstdint>
+
+#include "app/control_table.h"
+
+namespace picture_layout {
+
+// The client area at 96 dpi on Windows: dialog base units 6 x 13 for the 8-point dialog
+// font, so one dialog unit is 6/4 pixels across and 13/8 pixels down.
+inline constexpr int kBaseUnitX = 6;
+inline constexpr int kBaseUnitY = 13;
+inline constexpr int kWidthDu = kMainWindowRect.width;
+inline constexpr int kHeightDu = kMainWindowRect.height;
+inline constexpr int kWidthPx = (kWidthDu * kBaseUnitX + 2) / 4;   // 420
+inline constexpr int kHeightPx = (kHeightDu * kBaseUnitY + 4) / 8;  // 395
+
+constexpr double XPx(double xDu) { return xDu * kBaseUnitX / 4; }
+constexpr double YPx(double yDu) { return yDu * kBaseUnitY / 8; }
+
+constexpr DialogUnitRect ControlRect(int id) {
+  for (const ControlRow& row : kControlTable) {
+    if (row.id == id) return row.rect;
+  }
+  return {0, 0, 0, 0};
+}
+
+struct PointDu {
+  double x;
+  double y;
+};
+
+// The wires run at the controls' middle height. The input wires start under the middle of
+// their button and leave it at its right edge; the output wire ends under the middle of the
+// output indicator, entering it at its left edge.
+constexpr PointDu MiddleOf(const DialogUnitRect& r) {
+  return {r.x + r.width / 2.0, r.y + r.height / 2.0};
+}
+constexpr PointDu RightEdgeMiddle(const DialogUnitRect& r) {
+  return {static_cast<double>(r.x + r.width), r.y + r.height / 2.0};
+}
+constexpr PointDu LeftEdgeMiddle(const DialogUnitRect& r) {
+  return {static_cast<double>(r.x), r.y + r.height / 2.0};
+}
+
+// Colours as 0xRRGGBB.
+inline constexpr std::uint32_t kWireColour = 0x1A237E;  // deep indigo: wires and the symbol
+inline constexpr std::uint32_t kBackgroundColour = 0xFFFFFF;
+// The band behind the element name: the name label's own grey, so the label merges into it.
+inline constexpr std::uint32_t kNameBandColour = 0xC0C0C0;
+// The band behind the hint, navigation buttons and link: the button face of current Windows,
+// which is what those labels paint their background with.
+inline constexpr std::uint32_t kControlBandColour = 0xF0F0F0;
+
+// The name band spans the width around the name label; the control band starts above the
+// hint line and runs to the bottom.
+inline constexpr double kNameBandTopDu = ControlRect(IDC_ELEMENT_NAME).y - 2;
+inline constexpr double kNameBandBottomDu =
+    ControlRect(IDC_ELEMENT_NAME).y + ControlRect(IDC_ELEMENT_NAME).height + 2;
+inline constexpr double kControlBandTopDu = ControlRect(IDC_HINT).y - 4;
+
+}  // namespace picture_layout
