@@ -37,8 +37,18 @@ PictureFileNameBuffer PictureFileName(std::int16_t elementNumber) {
 }
 
 HBITMAP LoadPictureFile(const char* name, int width, int height) {
+  // A bare name goes to the loader as ".\name", the same file of the current directory: given
+  // a bare name, the loader of Wine looks in the program's own directory first, and would show
+  // a picture there instead of the one FileExists has just found.
+  const std::string_view given(name);
+  std::array<char, MAX_PATH> path{'.', '\\'};
+  const char* file = name;
+  if (given.find_first_of("\\/:") == std::string_view::npos && given.size() + 2 < path.size()) {
+    std::copy(given.begin(), given.end(), path.begin() + 2);
+    file = path.data();
+  }
   return static_cast<HBITMAP>(
-      LoadImageA(nullptr, name, IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
+      LoadImageA(nullptr, file, IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
 }
 
 void ReloadElementPicture() {
