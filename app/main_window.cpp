@@ -180,12 +180,16 @@ HWND BuildMainWindow(HWND owner) {
   return mainWindow;
 }
 
-INT_PTR RunMainWindowModal(MainWindowEventHandler handler) {
-  runResult = 0;
+void AttachMainWindowHandler(MainWindowEventHandler handler) {
   // The window initialisation, while the window is still hidden; the WM_INITDIALOG of the
   // dialog manager went by before the handler was attached.
-  handler(mainWindow, WM_INITDIALOG, reinterpret_cast<WPARAM>(mainWindow), 0);
+  if (handler) handler(mainWindow, WM_INITDIALOG, reinterpret_cast<WPARAM>(mainWindow), 0);
   attachedHandler = handler;
+}
+
+INT_PTR RunMainWindowModal(MainWindowEventHandler handler) {
+  runResult = 0;
+  AttachMainWindowHandler(handler);
   const HWND owner = GetWindow(mainWindow, GW_OWNER);
   if (owner) EnableWindow(owner, FALSE);
   ShowWindow(mainWindow, SW_SHOW);
@@ -202,7 +206,7 @@ INT_PTR RunMainWindowModal(MainWindowEventHandler handler) {
     DispatchMessageA(&message);
   }
   if (owner) SetFocus(owner);
-  attachedHandler = nullptr;
+  AttachMainWindowHandler(nullptr);
   return runResult;
 }
 

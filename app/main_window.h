@@ -18,6 +18,10 @@ INT_PTR ShowMainWindow(HWND owner);
 // Steps of ShowMainWindow, open to the tests: the hidden, fully built window, and its run.
 HWND BuildMainWindow(HWND owner);
 INT_PTR RunMainWindowModal(MainWindowEventHandler handler);
+// The handler's window initialisation (WM_INITDIALOG, window still hidden), then the handler
+// attached to the dialog procedure, as the modal run starts; null detaches it again. Lets the
+// tests drive the real message path without the modal loop.
+void AttachMainWindowHandler(MainWindowEventHandler handler);
 void EndMainWindowRun(INT_PTR result);
 
 void FillDisplayLogFont(LOGFONTA& font);

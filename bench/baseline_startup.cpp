@@ -1,0 +1,90 @@
+// Start-up baselines. Bare: the main window's dialog template, shown, and nothing else: no
+// COM, no common controls, no controls, no picture. Built twice more, to tell apart what the
+// program must do before its window shows from what it adds itself:
+// - BASELINE_PLATFORM: also the program's DLL imports (ole32, comctl32, shell32), COM for the
+//   thread and the common-control classes, as the program's start code and AppMain do;
+// - BASELINE_PICTURE: that, and the first picture loaded at the client's size with LoadImageA
+//   and copied in the background erase.
+// The Close command ends each.
+
+#include "bench/baseline_window.h"
+
+#if defined(BASELINE_PLATFORM) || defined(BASELINE_PICTURE)
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+#define BASELINE_WITH_PLATFORM 1
+#endif
+
+namespace {
+
+#ifdef BASELINE_PICTURE
+HBITMAP picture;
+int pictureWidth;
+int pictureHeight;
+
+INT_PTR EraseBackground(HWND dialog, HDC target) {
+  const HDC memory = CreateCompatibleDC(target);
+  const HGDIOBJ previous = SelectObject(memory, picture);
+  BitBlt(target, 0, 0, pictureWidth, pictureHeight, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  SetWindowLongA(dialog, DWL_MSGRESULT, 1);
+  return TRUE;
+}
+#endif
+
+INT_PTR CALLBACK BaselineDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+#ifdef BASELINE_PICTURE
+  if (message == WM_ERASEBKGND) return EraseBackground(window, reinterpret_cast<HDC>(wParam));
+#endif
+  if (message == WM_SYSCOMMAND && LOWORD(wParam) == SC_CLOSE) {
+    DestroyWindow(window);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+#ifdef BASELINE_WITH_PLATFORM
+void InitPlatform() {
+  CoInitialize(nullptr);
+  if (const HMODULE commonControls = LoadLibraryA("COMCTL32.DLL")) {
+    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto initEx = reinterpret_cast<InitFunction>(
+        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
+    const INITCOMMONCONTROLSEX request{sizeof(INITCOMMONCONTROLSEX),
+                                       ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
+    if (initEx) {
+      initEx(&request);
+    } else {
+      InitCommonControls();
+    }
+    FreeLibrary(commonControls);
+  }
+  // Never true: it only keeps shell32 among the imports, as in the program.
+  if (GetCurrentProcessId() == 0) ShellExecuteA(nullptr, "open", "", nullptr, nullptr, SW_SHOW);
+}
+#endif
+
+}  // namespace
+
+extern "C" void WINAPI BaselineStart() {
+#ifdef BASELINE_WITH_PLATFORM
+  InitPlatform();
+#endif
+  const HWND window = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), &baseline::kDialogTemplate.header, nullptr, BaselineDialogProc, 0);
+#ifdef BASELINE_PICTURE
+  RECT client{};
+  GetClientRect(window, &client);
+  pictureWidth = client.right;
+  pictureHeight = client.bottom;
+  picture = static_cast<HBITMAP>(
+      LoadImageA(nullptr, "1.bmp", IMAGE_BITMAP, pictureWidth, pictureHeight, LR_LOADFROMFILE));
+#endif
+  baseline::RunWindow(window);
+#ifdef BASELINE_WITH_PLATFORM
+  CoUninitialize();
+#endif
+  ExitProcess(0);
+}
