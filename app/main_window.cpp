@@ -20,7 +20,6 @@ constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
 constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bmp не найден . ";
 constexpr char kFirstPictureFile[] = "1.bmp";
 constexpr char kIconResource[] = "#102";
-constexpr int kDisplayFontPoints = 14;
 constexpr char kDisplayFontFace[] = "Arial CYR";
 
 // The template's strings are single bytes widened to 16 bits with no code-page conversion,
@@ -146,7 +145,7 @@ void FillDisplayLogFont(LOGFONTA& font) {
   const HDC screen = GetDC(nullptr);
   const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
-  font.lfHeight = -(pixelsPerInch * kDisplayFontPoints) / 72;
+  font.lfHeight = DisplayFontHeight(pixelsPerInch);
   font.lfWeight = FW_BOLD;
   font.lfCharSet = RUSSIAN_CHARSET;
   static_assert(sizeof kDisplayFontFace <= sizeof font.lfFaceName);

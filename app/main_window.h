@@ -24,6 +24,12 @@ INT_PTR RunMainWindowModal(MainWindowEventHandler handler);
 void AttachMainWindowHandler(MainWindowEventHandler handler);
 void EndMainWindowRun(INT_PTR result);
 
+// The display font's height on a screen of the given pixels per logical inch: a character
+// height (negative) of 14 points, the quotient truncated toward zero (96 dpi gives -18).
+inline constexpr int kDisplayFontPoints = 14;
+constexpr int DisplayFontHeight(int pixelsPerInch) {
+  return -(pixelsPerInch * kDisplayFontPoints) / 72;
+}
 void FillDisplayLogFont(LOGFONTA& font);
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -178,6 +178,10 @@ void Sync(HWND window) {
 
 void Click(HWND button) {
   PostMessageA(button, BM_CLICK, 0, 0);
+  // A sent message overtakes a posted one: the first answer may come before the click is
+  // taken from the queue, the second comes once it has been handled (or a message box it
+  // opened runs its own loop).
+  Sync(button);
   Sync(button);
 }
 

@@ -1,0 +1,60 @@
+// The display font's description: bold "Arial CYR", Cyrillic, 14 points on the screen's
+// resolution.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "app/main_window.h"
+
+namespace {
+
+struct HeightRow {
+  int pixelsPerInch;
+  int height;
+};
+
+// Truncated toward zero: 96 dpi gives -18, not the rounded -19.
+constexpr std::array<HeightRow, 5> kHeights{{
+    {96, -18},
+    {120, -23},
+    {144, -28},
+    {72, -14},
+    {100, -19},
+}};
+
+TEST(DisplayFont, HeightFollowsTheScreenResolution) {
+  for (const HeightRow& row : kHeights) {
+    EXPECT_EQ(DisplayFontHeight(row.pixelsPerInch), row.height) << row.pixelsPerInch << " dpi";
+  }
+}
+
+TEST(DisplayFont, DescriptionOnThisScreen) {
+  LOGFONTA font;
+  std::memset(&font, 0xCC, sizeof font);  // every byte is set, none left from before
+  FillDisplayLogFont(font);
+
+  const HDC screen = GetDC(nullptr);
+  const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(font.lfHeight, DisplayFontHeight(pixelsPerInch));
+  for (const HeightRow& row : kHeights) {
+    if (row.pixelsPerInch == pixelsPerInch) {
+      EXPECT_EQ(font.lfHeight, row.height);
+    }
+  }
+  EXPECT_EQ(font.lfWeight, 700);
+  EXPECT_EQ(font.lfCharSet, 204);
+  EXPECT_STREQ(font.lfFaceName, "Arial CYR");
+
+  LOGFONTA expected;
+  std::memset(&expected, 0, sizeof expected);
+  expected.lfHeight = DisplayFontHeight(pixelsPerInch);
+  expected.lfWeight = FW_BOLD;
+  expected.lfCharSet = RUSSIAN_CHARSET;
+  std::memcpy(expected.lfFaceName, "Arial CYR", sizeof "Arial CYR");
+  EXPECT_EQ(std::memcmp(&font, &expected, sizeof font), 0) << "all other bytes are zero";
+}
+
+}  // namespace
