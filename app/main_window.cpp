@@ -7,6 +7,7 @@
 
 #include "app/control_table.h"
 #include "app/file_exists.h"
+#include "app/main_dialog_template.h"
 #include "linklabel/link_label.h"
 #include "trainer/main_window_events.h"
 #include "trainer/trainer_state.h"
@@ -21,36 +22,6 @@ constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bm
 constexpr char kFirstPictureFile[] = "1.bmp";
 constexpr char kIconResource[] = "#102";
 constexpr char kDisplayFontFace[] = "Arial CYR";
-
-// The template's strings are single bytes widened to 16 bits with no code-page conversion,
-// so only ASCII goes in; the Cyrillic caption follows through SetWindowTextA.
-template <std::size_t N>
-constexpr std::array<WCHAR, N> WidenBytes(const char (&text)[N]) {
-  std::array<WCHAR, N> wide{};
-  for (std::size_t i = 0; i < N; ++i) wide[i] = static_cast<unsigned char>(text[i]);
-  return wide;
-}
-
-// A classic dialog template without controls: they are added once the window exists.
-struct alignas(4) MainDialogTemplate {
-  DLGTEMPLATE header;
-  WORD menu;
-  WORD windowClass;
-  std::array<WCHAR, 7> title;
-  WORD pointSize;
-  std::array<WCHAR, 14> face;
-};
-
-constexpr MainDialogTemplate kMainDialogTemplate{
-    {kMainWindowStyle, kMainWindowExStyle, 0, static_cast<short>(kMainWindowRect.x),
-     static_cast<short>(kMainWindowRect.y), static_cast<short>(kMainWindowRect.width),
-     static_cast<short>(kMainWindowRect.height)},
-    0,
-    0,
-    WidenBytes("Tervix"),
-    kDialogFontPointSize,
-    WidenBytes("MS Sans Serif"),
-};
 
 struct ColourPair {
   COLORREF textColor;

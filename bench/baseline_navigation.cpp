@@ -68,7 +68,7 @@ void CreateButton(const ControlRow& row, WPARAM font) {
 }  // namespace
 
 extern "C" void WINAPI BaselineStart() {
-  window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &baseline::kDialogTemplate.header,
+  window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &kMainDialogTemplate.header,
                                       nullptr, BaselineDialogProc, 0);
   const WPARAM font = static_cast<WPARAM>(SendMessageA(window, WM_GETFONT, 0, 0));
   for (const ControlRow& row : kControlTable) {

@@ -73,7 +73,7 @@ extern "C" void WINAPI BaselineStart() {
   InitPlatform();
 #endif
   const HWND window = CreateDialogIndirectParamA(
-      GetModuleHandleA(nullptr), &baseline::kDialogTemplate.header, nullptr, BaselineDialogProc, 0);
+      GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, BaselineDialogProc, 0);
 #ifdef BASELINE_PICTURE
   RECT client{};
   GetClientRect(window, &client);

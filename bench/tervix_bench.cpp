@@ -66,41 +66,8 @@ double Median(std::vector<double> values) {
 // ---------------------------------------------------------------------------------------------
 // The screen: client areas captured whole, single pixels polled.
 
-struct Capture {
-  int width = 0;
-  int height = 0;
-  std::vector<COLORREF> pixels;
-  COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Capture CaptureScreen(const RECT& rect) {
-  Capture capture;
-  capture.width = rect.right - rect.left;
-  capture.height = rect.bottom - rect.top;
-  capture.pixels.resize(static_cast<std::size_t>(capture.width) * capture.height);
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = capture.width;
-  info.bmiHeader.biHeight = -capture.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, section);
-  BitBlt(memory, 0, 0, capture.width, capture.height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  const auto* quads = static_cast<const RGBQUAD*>(bits);
-  for (std::size_t i = 0; i < capture.pixels.size(); ++i) {
-    capture.pixels[i] = RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue);
-  }
-  SelectObject(memory, previous);
-  DeleteObject(section);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return capture;
-}
+using Capture = driver::ScreenPixels;
+using driver::CaptureScreen;
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM context) {
   reinterpret_cast<std::vector<HWND>*>(context)->push_back(child);
@@ -298,9 +265,9 @@ bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, 
     subject.stepProbes.push_back(FindProbe(elements[step], elements[step + 1], covered));
     if (!subject.stepProbes.back().found()) {
       std::size_t differing = 0;
-      for (std::size_t i = 0; i < elements[step].pixels.size(); ++i) {
-        differing += i < elements[step + 1].pixels.size() &&
-                     elements[step].pixels[i] != elements[step + 1].pixels[i];
+      for (std::size_t i = 0; i < elements[step].values.size(); ++i) {
+        differing += i < elements[step + 1].values.size() &&
+                     elements[step].values[i] != elements[step + 1].values[i];
       }
       std::printf("%s: no pixel tells element %d from %d (%zu pixels differ)\n", subject.exe,
                   step + 2, step + 1, differing);

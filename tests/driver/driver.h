@@ -79,6 +79,17 @@ RECT ClientScreenRect(HWND window); // client area on the screen
 
 // Screen pixels as 0x00BBGGRR, read from the desktop after the window has painted.
 COLORREF ScreenPixel(int x, int y);
+
+// A screen rectangle's pixels, row by row from the top.
+struct ScreenPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> values;
+
+  COLORREF At(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const ScreenPixels&) const = default;
+};
+ScreenPixels CaptureScreen(const RECT& rect);
 // Saves a screen rectangle as a 24-bit BMP file.
 bool SaveScreenBmp(const RECT& rect, const std::string& path);
 

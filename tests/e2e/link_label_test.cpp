@@ -18,45 +18,8 @@ constexpr char kSiteName[] = "tervix.example";
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr DWORD kPaintPauseMs = 300;
 
-// A screen rectangle's pixels as COLORREF values, row by row from the top.
-struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<COLORREF> values;
-
-  COLORREF At(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
-  bool operator==(const Pixels&) const = default;
-};
-
-Pixels ReadScreen(const RECT& rect) {
-  Pixels pixels;
-  pixels.width = rect.right - rect.left;
-  pixels.height = rect.bottom - rect.top;
-  if (pixels.width <= 0 || pixels.height <= 0) return pixels;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = pixels.width;
-  info.bmiHeader.biHeight = -pixels.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, section);
-  BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  const auto* row = static_cast<const DWORD*>(bits);
-  for (int i = 0; i < pixels.width * pixels.height; ++i) {
-    const DWORD v = row[i];  // 0x00RRGGBB
-    pixels.values.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-  }
-  SelectObject(memory, previous);
-  DeleteObject(section);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
+using Pixels = driver::ScreenPixels;
+using driver::CaptureScreen;
 
 // The bounding box of the blue pixels; empty (right < left) when there are none.
 struct BlueBox {
@@ -130,7 +93,7 @@ class RunningProgram {
     InvalidateRect(link_, nullptr, TRUE);
     driver::Sync(link_);
     driver::Pause(kPaintPauseMs);
-    return ReadScreen(driver::ClientScreenRect(link_));
+    return CaptureScreen(driver::ClientScreenRect(link_));
   }
 
   DWORD Close() {
