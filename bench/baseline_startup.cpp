@@ -24,13 +24,7 @@ int pictureWidth;
 int pictureHeight;
 
 INT_PTR EraseBackground(HWND dialog, HDC target) {
-  const HDC memory = CreateCompatibleDC(target);
-  const HGDIOBJ previous = SelectObject(memory, picture);
-  BitBlt(target, 0, 0, pictureWidth, pictureHeight, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  SetWindowLongA(dialog, DWL_MSGRESULT, 1);
-  return TRUE;
+  return baseline::ErasePicture(dialog, target, picture, pictureWidth, pictureHeight);
 }
 #endif
 
