@@ -13,9 +13,8 @@ namespace baseline {
 // The picture copied 1:1 as the window's background, as the program's erase does it.
 inline INT_PTR ErasePicture(HWND dialog, HDC target, HBITMAP picture, int width, int height) {
   const HDC memory = CreateCompatibleDC(target);
-  const HGDIOBJ previous = SelectObject(memory, picture);
+  SelectObject(memory, picture);
   BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
   DeleteDC(memory);
   SetWindowLongA(dialog, DWL_MSGRESULT, 1);
   return TRUE;

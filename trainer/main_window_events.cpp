@@ -33,9 +33,10 @@ int OnEraseBackground(HWND window, HDC target) {
     return 1;
   }
   const HDC memory = CreateCompatibleDC(target);
-  const HGDIOBJ previous = SelectObject(memory, elementPicture.bitmap);
+  SelectObject(memory, elementPicture.bitmap);
   BitBlt(target, 0, 0, elementPicture.width, elementPicture.height, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
+  // Deleting the context lets go of the picture; selecting the old bitmap back first would
+  // cost as much as the copy itself under Wine.
   DeleteDC(memory);
   return 1;
 }
