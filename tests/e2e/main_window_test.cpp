@@ -142,12 +142,7 @@ int NextInTabCycle(int id, int step) {
 
 // Pixel colours of a control's client area on the screen.
 std::vector<COLORREF> ClientPixels(HWND control) {
-  const RECT rect = driver::ClientScreenRect(control);
-  std::vector<COLORREF> pixels;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) pixels.push_back(driver::ScreenPixel(x, y));
-  }
-  return pixels;
+  return driver::CaptureScreen(driver::ClientScreenRect(control)).values;
 }
 
 // Text drawn in `text` on `back`: both colours appear, the background covers most of the

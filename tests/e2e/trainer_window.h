@@ -13,14 +13,9 @@ namespace trainer_window {
 
 inline HWND Control(HWND window, int id) { return GetDlgItem(window, id); }
 
-// A click, and then everything it did. driver::Click's own sync can be answered before the
-// posted click is taken from the queue (sent messages go first); a second sync, sent once the
-// first has been answered, waits for the click. A click that opens a message box returns
-// while the box is open: its loop answers the sync.
-inline void Press(HWND window, int id) {
-  driver::Click(Control(window, id));
-  driver::Sync(window);
-}
+// A click, and then everything it did; a click that opens a message box returns while the box
+// is open: its loop answers the driver's sync.
+inline void Press(HWND window, int id) { driver::Click(Control(window, id)); }
 
 inline bool Enabled(HWND window, int id) { return IsWindowEnabled(Control(window, id)) != FALSE; }
 inline std::string Text(HWND window, int id) { return driver::TextA(Control(window, id)); }
