@@ -9,6 +9,7 @@
 #include "app/file_exists.h"
 #include "app/main_dialog_template.h"
 #include "linklabel/link_label.h"
+#include "trainer/element_picture.h"
 #include "trainer/main_window_events.h"
 #include "trainer/trainer_state.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
 constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bmp не найден . ";
-constexpr char kFirstPictureFile[] = "1.bmp";
 constexpr char kIconResource[] = "#102";
 constexpr char kDisplayFontFace[] = "Arial CYR";
 

@@ -16,6 +16,9 @@ struct ElementPicture {
 
 extern ElementPicture elementPicture;
 
+// The first element's picture, named literally: start-up tests it before anything is built.
+inline constexpr char kFirstPictureFile[] = "1.bmp";
+
 // "2.bmp" for element 2, "-1.bmp" for -1: no blank, no leading zero.
 using PictureFileNameBuffer = std::array<char, 16>;
 PictureFileNameBuffer PictureFileName(std::int16_t elementNumber);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr char kFirstPictureFile[] = "1.bmp";
-
 int OnInitDialog(HWND window) {
   MeasureClientArea(window);
   // Start-up has found the file, and the window is not visible yet: no test, no redraw.
