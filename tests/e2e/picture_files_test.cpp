@@ -41,6 +41,12 @@ void ExpectAllNotEntered(HWND window) {
   EXPECT_EQ(Text(window, IDC_OUTPUT), " ?");
 }
 
+// Element 2 is current and shown: its name and its picture.
+void ExpectElementTwoShown(HWND window) {
+  EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), " Элемент И");
+  ExpectPictureShown(window, ElementColour(2));
+}
+
 void ExpectMissingFileMessage(driver::Program& program, HWND box, const char* text) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(driver::MessageBoxText(box), text);
@@ -66,8 +72,7 @@ TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {
   EXPECT_FALSE(Enabled(window, IDC_NEXT));  // already while the message is open
   trainer_window::CloseMessageBox(box, window);
 
-  EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), " Элемент И");
-  ExpectPictureShown(window, ElementColour(2));
+  ExpectElementTwoShown(window);
   EXPECT_FALSE(Enabled(window, IDC_NEXT));
   EXPECT_TRUE(Enabled(window, IDC_BACK));
   ExpectAllNotEntered(window);
@@ -92,8 +97,7 @@ TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {
   Press(window, IDC_BACK);
   EXPECT_TRUE(IsWindow(again));
   trainer_window::CloseMessageBox(again, window);
-  EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), " Элемент И");
-  ExpectPictureShown(window, ElementColour(2));
+  ExpectElementTwoShown(window);
   ExpectAllNotEntered(window);
 
   // A file removed while the program runs: the step back to it is reported, and the
@@ -103,8 +107,7 @@ TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {
   const HWND removed = program.WaitMessageBox();
   ExpectMissingFileMessage(program, removed, "Файл 1.bmp не найден . ");
   trainer_window::CloseMessageBox(removed, window);
-  EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), " Элемент И");
-  ExpectPictureShown(window, ElementColour(2));
+  ExpectElementTwoShown(window);
   EXPECT_FALSE(Enabled(window, IDC_NEXT));
   EXPECT_TRUE(Enabled(window, IDC_BACK));
   ExpectAllNotEntered(window);
