@@ -297,13 +297,13 @@ TEST_F(ProgramFile, CallsCoInitializeAndCoUninitialize) {
     // The lookup table names the functions; without one the address table still does.
     const DWORD lookup = descriptor.OriginalFirstThunk ? descriptor.OriginalFirstThunk
                                                        : descriptor.FirstThunk;
-    for (std::size_t entry = FileOffset(lookup);; entry += sizeof(IMAGE_THUNK_DATA32)) {
+    for (std::size_t entry = FileOffset(lookup);; entry += sizeof(IMAGE_THUNK_DATA)) {
       ASSERT_NE(entry, 0u);
-      ASSERT_LE(entry + sizeof(IMAGE_THUNK_DATA32), bytes_.size());
-      IMAGE_THUNK_DATA32 thunk;
+      ASSERT_LE(entry + sizeof(IMAGE_THUNK_DATA), bytes_.size());
+      IMAGE_THUNK_DATA thunk;
       std::memcpy(&thunk, bytes_.data() + entry, sizeof thunk);
       if (thunk.u1.AddressOfData == 0) break;
-      if (thunk.u1.Ordinal & IMAGE_ORDINAL_FLAG32) continue;
+      if (thunk.u1.Ordinal & IMAGE_ORDINAL_FLAG) continue;
       const std::size_t hintName = FileOffset(thunk.u1.AddressOfData);
       ASSERT_NE(hintName, 0u);
       ole32.insert(bytes_.data() + hintName + offsetof(IMAGE_IMPORT_BY_NAME, Name));
