@@ -1,8 +1,8 @@
 // Start-up baselines. Bare: the main window's dialog template, shown, and nothing else: no
 // COM, no common controls, no controls, no picture. Built twice more, to tell apart what the
 // program must do before its window shows from what it adds itself:
-// - BASELINE_PLATFORM: also the program's DLL imports (ole32, comctl32, shell32), COM for the
-//   thread and the common-control classes, as the program's start code and AppMain do;
+// - BASELINE_PLATFORM: also the program's DLL imports (ole32, comctl32), COM for the thread
+//   and the common-control classes, as the program's start code and AppMain do;
 // - BASELINE_PICTURE: that, and the first picture loaded at the client's size with LoadImageA
 //   and copied in the background erase.
 // The Close command ends each.
@@ -12,7 +12,6 @@
 #if defined(BASELINE_PLATFORM) || defined(BASELINE_PICTURE)
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 #define BASELINE_WITH_PLATFORM 1
 #endif
 
@@ -55,8 +54,6 @@ void InitPlatform() {
     }
     FreeLibrary(commonControls);
   }
-  // Never true: it only keeps shell32 among the imports, as in the program.
-  if (GetCurrentProcessId() == 0) ShellExecuteA(nullptr, "open", "", nullptr, nullptr, SW_SHOW);
 }
 #endif
 

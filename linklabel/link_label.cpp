@@ -1,7 +1,5 @@
 #include "linklabel/link_label.h"
 
-#include <shellapi.h>
-
 #include <cstring>
 #include <string_view>
 
@@ -10,6 +8,8 @@ LinkLabelState linkLabelState;
 namespace {
 
 constexpr char kHelpProgram[] = "\\winhlp32.exe";
+constexpr char kShellLibrary[] = "shell32.dll";
+constexpr char kShellOpenFunction[] = "ShellExecuteA";
 constexpr int kHelpHandCursor = 106;
 constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
 
@@ -88,8 +88,23 @@ void OnMouseMove(HWND window, LPARAM lParam) {
   SetCursor(overText ? s.handCursor : s.arrowCursor);
 }
 
+// The shell is needed only once the link is pressed, so the program does not import it: a
+// start without a press never loads it. Once loaded it stays, for every later press.
+decltype(&ShellExecuteA) ShellOpenFunction() {
+  LinkLabelState& s = linkLabelState;
+  if (s.shellExecute) return s.shellExecute;
+  const HMODULE shell = LoadLibraryA(kShellLibrary);
+  if (!shell) return nullptr;
+  s.shellExecute = reinterpret_cast<decltype(&ShellExecuteA)>(
+      reinterpret_cast<void*>(GetProcAddress(shell, kShellOpenFunction)));
+  return s.shellExecute;
+}
+
 void OnLeftButtonDown(HWND window) {
-  ShellExecuteA(nullptr, "open", ReadAddress(window), nullptr, nullptr, SW_SHOWNORMAL);
+  const char* address = ReadAddress(window);
+  if (const auto shellExecute = ShellOpenFunction()) {
+    shellExecute(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
+  }
 }
 
 void OnPaint(HWND window) {

@@ -4,6 +4,8 @@
 // ";", the address.
 
 #include <windows.h>
+// After windows.h, which it needs; only for the type of ShellExecuteA.
+#include <shellapi.h>
 
 inline constexpr char kLinkLabelClassName[] = "PBURL32";
 
@@ -18,6 +20,9 @@ struct LinkLabelState {
   LOGFONTA fontDesc;
   HFONT underlinedFont;
   SIZE textExtent;
+  // The shell's ShellExecuteA, looked up at the first press and kept for the later ones; null
+  // until then.
+  decltype(&ShellExecuteA) shellExecute;
 };
 
 extern LinkLabelState linkLabelState;

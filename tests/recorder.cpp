@@ -1,6 +1,7 @@
 // A stand-in web browser for the link label's tests: registered as the open command of the
-// http and https protocols, it appends the arguments the shell hands it, tab-separated, as one
-// line to the file named by TERVIX_RECORDER_LOG. Without that variable it does nothing, so a
+// http and https protocols, it appends the show command it was started with (-1 for none)
+// and the arguments the shell hands it, tab-separated, as one line to the file named by
+// TERVIX_RECORDER_LOG. Without that variable it does nothing, so a
 // registration left behind opens nothing and writes nothing.
 
 #include <windows.h>
@@ -21,9 +22,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const DWORD length = GetEnvironmentVariableA(kLogVariable, logPath, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return 0;
 
-  std::string line;
+  // The shell passes the caller's show command on to the program it starts.
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoA(&startup);
+  std::string line =
+      std::to_string((startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : -1);
   for (int i = 1; i < __argc; ++i) {
-    if (i > 1) line += '\t';
+    line += '\t';
     line += __argv[i];
   }
   line += '\n';

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,20 +138,40 @@ class RecordingHandler {
   }
   const std::string& command() const { return command_; }
 
-  // The addresses recorded so far, oldest first.
-  std::vector<std::string> Addresses() const {
+  // What each recorder was started with: the show command and the arguments, oldest first.
+  struct Opened {
+    int show;
+    std::string address;
+  };
+  std::vector<Opened> Records() const {
     const std::vector<char> bytes = driver::ReadFileBytes(log_);
-    std::vector<std::string> lines;
+    std::vector<Opened> records;
     std::string line;
     for (const char c : bytes) {
-      if (c == '\n') {
-        lines.push_back(line);
-        line.clear();
-      } else {
+      if (c != '\n') {
         line += c;
+        continue;
       }
+      const std::size_t tab = line.find('\t');
+      records.push_back({std::atoi(line.substr(0, tab).c_str()),
+                         tab == std::string::npos ? std::string() : line.substr(tab + 1)});
+      line.clear();
     }
-    return lines;
+    return records;
+  }
+
+  // The addresses recorded so far, oldest first.
+  std::vector<std::string> Addresses() const {
+    std::vector<std::string> addresses;
+    for (const Opened& record : Records()) addresses.push_back(record.address);
+    return addresses;
+  }
+
+  // The show commands the recorders were started with, oldest first.
+  std::vector<int> ShowCommands() const {
+    std::vector<int> shows;
+    for (const Opened& record : Records()) shows.push_back(record.show);
+    return shows;
   }
 
   // Waits until at least `count` addresses are there, then a while longer for any that should

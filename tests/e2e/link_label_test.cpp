@@ -2,6 +2,9 @@
 // the screen.
 
 #include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <string>
@@ -20,6 +23,21 @@ constexpr DWORD kPaintPauseMs = 300;
 
 using Pixels = driver::ScreenPixels;
 using driver::CaptureScreen;
+
+// Whether the process has the DLL loaded now, by its file name in any letter case.
+bool HasModule(DWORD pid, const char* dll) {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  MODULEENTRY32 module{};
+  module.dwSize = sizeof module;
+  bool found = false;
+  for (BOOL more = Module32First(snapshot, &module); more && !found;
+       more = Module32Next(snapshot, &module)) {
+    found = lstrcmpiA(module.szModule, dll) == 0;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
 
 // The bounding box of the blue pixels; empty (right < left) when there are none.
 struct BlueBox {
@@ -78,6 +96,7 @@ class RunningProgram {
 
   HWND window() const { return window_; }
   HWND link() const { return link_; }
+  DWORD pid() const { return program_.pid(); }
 
   // Posts a message to the link as the modal loop would get it, and waits until handled.
   void Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
@@ -141,11 +160,15 @@ TEST(LinkLabel, LeftPressesOpenTheAddressAnywhereAndNothingElseOpensIt) {
     program.Post(WM_KEYUP, key, 0xC0000001);
   }
   EXPECT_TRUE(handler.WaitAddresses(0).empty());
+  // The shell is loaded by the first press, not at start-up.
+  ASSERT_TRUE(HasModule(program.pid(), "kernel32.dll")) << "the module list cannot be read";
+  EXPECT_FALSE(HasModule(program.pid(), "shell32.dll"));
 
   // A press on the text, one beyond it where the arrow shows, and a double click.
   program.Post(WM_LBUTTONDOWN, MK_LBUTTON, onText);
   program.Post(WM_LBUTTONUP, 0, onText);
   EXPECT_EQ(handler.WaitAddresses(1, 0).size(), 1u);
+  EXPECT_TRUE(HasModule(program.pid(), "shell32.dll"));
   program.Post(WM_LBUTTONDOWN, MK_LBUTTON, beyondText);
   program.Post(WM_LBUTTONUP, 0, beyondText);
   EXPECT_EQ(handler.WaitAddresses(2, 0).size(), 2u);
@@ -155,6 +178,8 @@ TEST(LinkLabel, LeftPressesOpenTheAddressAnywhereAndNothingElseOpensIt) {
   program.Post(WM_LBUTTONUP, 0, onText);
   EXPECT_EQ(handler.WaitAddresses(4),
             std::vector<std::string>(4, kSiteAddress));
+  // Every press, the first and those that reuse the kept function, asks for a normal window.
+  EXPECT_EQ(handler.ShowCommands(), std::vector<int>(4, SW_SHOWNORMAL));
 
   // Pressing tells the main window nothing: it keeps running and closes as ever.
   EXPECT_EQ(program.Close(), 0u);

@@ -246,6 +246,64 @@ TEST_F(LinkLabel, PressHandsTheShellTheAddress) {
     handler.WaitAddresses(expected.size(), 0);
   }
   EXPECT_EQ(handler.WaitAddresses(expected.size()), expected);
+  EXPECT_EQ(handler.ShowCommands(), std::vector<int>(expected.size(), SW_SHOWNORMAL));
+}
+
+// What the link label handed the function it keeps in place of the shell's.
+struct ShellCall {
+  int calls = 0;
+  HWND owner = reinterpret_cast<HWND>(1);
+  std::string verb, file;
+  const char* parameters = "unset";
+  const char* directory = "unset";
+  INT show = -1;
+};
+ShellCall shellCall;
+
+HINSTANCE WINAPI RecordShellCall(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
+                                 LPCSTR directory, INT show) {
+  shellCall = {shellCall.calls + 1, owner, verb ? verb : "(null)", file ? file : "(null)",
+               parameters, directory, show};
+  return reinterpret_cast<HINSTANCE>(33);
+}
+
+// The program does not import the shell: the first press loads it and keeps its
+// ShellExecuteA, which the later presses call without looking it up again.
+TEST_F(LinkLabel, FirstPressLoadsTheShellAndLaterPressesCallTheKeptFunction) {
+  const recording::RecordingHandler handler;
+  linkLabelState.shellExecute = nullptr;  // as at program start
+  ASSERT_TRUE(SetWindowTextA(link_, "first;https://tervix.example/first"));
+  SendMessageA(link_, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  const HMODULE shell = GetModuleHandleA("shell32.dll");
+  ASSERT_NE(shell, nullptr);
+  const auto real = reinterpret_cast<decltype(&ShellExecuteA)>(
+      reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteA")));
+  ASSERT_NE(real, nullptr);
+  EXPECT_EQ(linkLabelState.shellExecute, real);
+  EXPECT_EQ(handler.WaitAddresses(1, 0), std::vector<std::string>{"https://tervix.example/first"});
+  EXPECT_EQ(handler.ShowCommands(), std::vector<int>{SW_SHOWNORMAL});
+
+  // A later press calls what was kept, with the whole request; the shell is not asked again.
+  linkLabelState.shellExecute = RecordShellCall;
+  ASSERT_TRUE(SetWindowTextA(link_, "second;https://tervix.example/second"));
+  SendMessageA(link_, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(shellCall.calls, 1);
+  EXPECT_EQ(shellCall.owner, nullptr);
+  EXPECT_EQ(shellCall.verb, "open");
+  EXPECT_EQ(shellCall.file, "https://tervix.example/second");
+  EXPECT_EQ(shellCall.parameters, nullptr);
+  EXPECT_EQ(shellCall.directory, nullptr);
+  EXPECT_EQ(shellCall.show, SW_SHOWNORMAL);
+  EXPECT_EQ(linkLabelState.shellExecute, RecordShellCall);
+
+  // Back with the real function: the third press opens through the shell again.
+  linkLabelState.shellExecute = real;
+  ASSERT_TRUE(SetWindowTextA(link_, "third;https://tervix.example/third"));
+  SendMessageA(link_, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_EQ(handler.WaitAddresses(2), (std::vector<std::string>{"https://tervix.example/first",
+                                                                "https://tervix.example/third"}));
+  EXPECT_EQ(handler.ShowCommands(), (std::vector<int>{SW_SHOWNORMAL, SW_SHOWNORMAL}));
+  EXPECT_EQ(shellCall.calls, 1);
 }
 
 TEST_F(LinkLabel, ErasesTheWholeClientAreaWithTheButtonFace) {

@@ -1,14 +1,17 @@
 // Draws the four element pictures and the program icon. A host program (Linux, Cairo), not
 // part of tervix.exe: its output is committed, so building the program needs none of this.
 //
-// Usage: make_pictures PICTURES_DIR ICON_FILE
+// Usage: make_pictures pictures PICTURES_DIR ICON_FILE
 // writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395) and ICON_FILE (one
-// 32 x 32 image of 16 colours).
+// 32 x 32 image of 16 colours);
+//        make_pictures icons ICONS_DIR
+// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
 // area, so at any other size it still lines up with the controls drawn over it.
 
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <array>
@@ -16,11 +19,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "tools/art/picture_layout.h"
+#include "trainer/element_catalogue.h"
 
 namespace {
 
@@ -54,24 +59,13 @@ void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g
 
 // --- The elements -------------------------------------------------------------------------
 
-struct ElementArt {
-  int number;            // the picture file's number, the trainer's element number
-  bool isAnd;            // AND family ("&"), otherwise OR family ("1")
-  bool inverted;         // NOR and NAND: inversion circle at the output, bar over the formula
-  const char* rule;      // the rule in words
-};
-
-constexpr std::array<ElementArt, 4> kElements{{
-    {1, false, false, "Y = 1, если хотя бы на одном входе 1"},
-    {2, true, false, "Y = 1, только если на обоих входах 1"},
-    {3, false, true, "Y = 1, только если на обоих входах 0"},
-    {4, true, true, "Y = 0, только если на обоих входах 1"},
-}};
-
-int Output(const ElementArt& e, int x1, int x2) {
-  const int plain = e.isAnd ? (x1 & x2) : (x1 | x2);
-  return e.inverted ? 1 - plain : plain;
+// The elements are the program's own catalogue; the picture file's number is the trainer's
+// element number.
+int ElementNumber(const ElementRow& e) {
+  return static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
 }
+
+bool IsAnd(const ElementRow& e) { return e.family == ElementFamily::kAnd; }
 
 // --- Layout, in dialog units --------------------------------------------------------------
 
@@ -221,15 +215,15 @@ void DrawBands(cairo_t* cr) {
 // "Y = X1 v X2", with a bar over the right-hand side for the inverted elements. The font's
 // operator signs are small beside capitals: they are drawn larger, the disjunction in the
 // regular weight so that it does not read as a bold letter V.
-void DrawFormula(cairo_t* cr, const ElementArt& e) {
+void DrawFormula(cairo_t* cr, const ElementRow& e) {
   struct Run {
     const char* text;
     TextStyle style;
   };
-  const TextStyle operatorStyle{e.isAnd, kFormulaStyle.sizePx * 1.3};
+  const TextStyle operatorStyle{IsAnd(e), kFormulaStyle.sizePx * 1.3};
   const std::array<Run, 4> runs{{{"Y = ", kFormulaStyle},
                                  {"X1 ", kFormulaStyle},
-                                 {e.isAnd ? "·" : "∨", operatorStyle},
+                                 {IsAnd(e) ? "·" : "∨", operatorStyle},
                                  {" X2", kFormulaStyle}}};
   std::array<double, 4> advance{};
   double width = 0;
@@ -263,12 +257,13 @@ void DrawFormula(cairo_t* cr, const ElementArt& e) {
   parts.push_back({"formula", ToDu(left, top, right, bottom)});
 }
 
-void DrawRule(cairo_t* cr, const ElementArt& e) {
-  DrawPartText(cr, "rule", kRuleStyle, kRuleText, e.rule, X(pl::kWidthDu / 2.0),
+void DrawRule(cairo_t* cr, const ElementRow& e) {
+  DrawPartText(cr, "rule", kRuleStyle, kRuleText, std::string(e.ruleInWords).c_str(),
+               X(pl::kWidthDu / 2.0),
                Y(kRuleBaselineDu), Align::kCentre);
 }
 
-void DrawSymbol(cairo_t* cr, const ElementArt& e) {
+void DrawSymbol(cairo_t* cr, const ElementRow& e) {
   const double left = Snap(X(kSymbol.left), kSymbolLinePx);
   const double right = Snap(X(kSymbol.right), kSymbolLinePx);
   const double top = Snap(Y(kSymbol.top), kSymbolLinePx);
@@ -305,7 +300,7 @@ void DrawSymbol(cairo_t* cr, const ElementArt& e) {
                                   bottom + kSymbolLinePx / 2)});
 
   // The qualifier at the top of the box, as the standard draws it.
-  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, e.isAnd ? "&" : "1",
+  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, IsAnd(e) ? "&" : "1",
                (left + right) / 2, top + 44, Align::kCentre);
 
   // The letters of the inputs and the output, above their wires.
@@ -316,7 +311,7 @@ void DrawSymbol(cairo_t* cr, const ElementArt& e) {
                Y(kWireOut.y) - 8, Align::kCentre);
 }
 
-void DrawTruthTable(cairo_t* cr, const ElementArt& e) {
+void DrawTruthTable(cairo_t* cr, const ElementRow& e) {
   const double left = Snap(X(kTable.left), kTableLinePx);
   const double right = Snap(X(kTable.right), kTableLinePx);
   const double top = Snap(Y(kTable.top), kTableLinePx);
@@ -351,7 +346,7 @@ void DrawTruthTable(cairo_t* cr, const ElementArt& e) {
   for (int pair = 0; pair < 4; ++pair) {
     const int x1 = pair >> 1;
     const int x2 = pair & 1;
-    const int y = Output(e, x1, x2);
+    const int y = ElementOutput(e, x1, x2);
     const std::array<int, 3> values{x1, x2, y};
     for (int column = 0; column < 3; ++column) {
       const char* digit = values[column] ? "1" : "0";
@@ -466,7 +461,7 @@ bool WriteBmp(const std::string& path, cairo_surface_t* s) {
   return WriteFile(path, out);
 }
 
-bool MakePicture(const ElementArt& e, const std::string& dir) {
+bool MakePicture(const ElementRow& e, const std::string& dir) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -483,8 +478,8 @@ bool MakePicture(const ElementArt& e, const std::string& dir) {
   DrawTruthTable(cr, e);
   cairo_destroy(cr);
 
-  const bool laidOut = CheckParts(e.number);
-  const std::string path = dir + "/" + std::to_string(e.number) + ".bmp";
+  const bool laidOut = CheckParts(ElementNumber(e));
+  const std::string path = dir + "/" + std::to_string(ElementNumber(e)) + ".bmp";
   const bool written = laidOut && WriteBmp(path, s);
   cairo_surface_destroy(s);
   if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -516,48 +511,99 @@ int NearestVga(int r, int g, int b) {
 
 constexpr int kIconSize = 32;
 
-// The AND element with the inversion circle: the box, "&", two inputs and the output.
-// Drawn without anti-aliasing, in palette colours, so that it stays crisp at 16 colours.
-void DrawIcon(cairo_t* cr) {
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+// The program icon's design, on a grid of 32 units: the AND element's box with "&", two
+// inputs and the output. Drawn at `scale` pixels a unit with every edge on a whole pixel, so
+// that it stays crisp at any size; the .ico draws it at one pixel a unit without
+// anti-aliasing, in palette colours, so that it stays crisp at 16 colours too.
+struct IconBox {
+  double x, y, width, height;
+};
+constexpr IconBox kIconInputA{0, 8, 7, 3};
+constexpr IconBox kIconInputB{0, 21, 7, 3};
+constexpr IconBox kIconOutput{25, 14, 7, 3};
+constexpr IconBox kIconSymbol{7, 1, 18, 30};
+constexpr double kIconBorder = 2;
+constexpr double kIconQualifierSize = 17;
+constexpr double kIconQualifierCentre = 16;
+constexpr double kIconQualifierBaseline = 16;
 
-  const Colour navy = FromRgb(kVgaPalette[4]);
-  const Colour red = FromRgb(kVgaPalette[9]);
-  const Colour yellow = FromRgb(kVgaPalette[11]);
-  const Colour black = FromRgb(kVgaPalette[0]);
+const Colour kIconNavy = FromRgb(kVgaPalette[4]);
+const Colour kIconRed = FromRgb(kVgaPalette[9]);
+const Colour kIconYellow = FromRgb(kVgaPalette[11]);
+const Colour kIconBlack = FromRgb(kVgaPalette[0]);
 
+// A box of the grid filled on whole pixels, at least one pixel across and down. Its size is
+// rounded apart from its place, so that equal boxes stay equal at every scale.
+void FillIconBox(cairo_t* cr, const IconBox& box, double scale, const Colour& colour) {
+  const double width = std::max(1.0, std::round(box.width * scale));
+  const double height = std::max(1.0, std::round(box.height * scale));
+  SetColour(cr, colour);
+  cairo_rectangle(cr, std::round(box.x * scale), std::round(box.y * scale), width, height);
+  cairo_fill(cr);
+}
+
+// Below the design's size no font draws a legible "&" in the box: there it is drawn from
+// pixels, centred across the box's face and one pixel under its border.
+constexpr std::array<const char*, 7> kSmallAmpersand{
+    ".##..",
+    "#..#.",
+    "#.#..",
+    ".#...",
+    "#.#.#",
+    "#..#.",
+    ".##.#",
+};
+
+void DrawSmallAmpersand(cairo_t* cr, double scale) {
+  const int width = static_cast<int>(std::strlen(kSmallAmpersand[0]));
+  const double faceLeft = std::round(kIconSymbol.x * scale) + 1;
+  const double faceRight = faceLeft + std::round(kIconSymbol.width * scale) - 2;
+  const double left = std::floor((faceLeft + faceRight - width) / 2);
+  const double top = std::round(kIconSymbol.y * scale) + 2;
+  for (std::size_t row = 0; row < kSmallAmpersand.size(); ++row) {
+    for (int column = 0; column < width; ++column) {
+      if (kSmallAmpersand[row][column] == '#') cairo_rectangle(cr, left + column, top + row, 1, 1);
+    }
+  }
+  cairo_fill(cr);
+}
+
+void DrawIcon(cairo_t* cr, double scale) {
   // Wires: inputs black, the output red like the output indicator's digits.
-  SetColour(cr, black);
-  cairo_rectangle(cr, 0, 8, 7, 3);
-  cairo_rectangle(cr, 0, 21, 7, 3);
-  cairo_fill(cr);
-  SetColour(cr, red);
-  cairo_rectangle(cr, 25, 14, 7, 3);
-  cairo_fill(cr);
+  FillIconBox(cr, kIconInputA, scale, kIconBlack);
+  FillIconBox(cr, kIconInputB, scale, kIconBlack);
+  FillIconBox(cr, kIconOutput, scale, kIconRed);
 
-  SetColour(cr, yellow);
-  cairo_rectangle(cr, 7, 1, 18, 30);
-  cairo_fill(cr);
-  SetColour(cr, navy);
-  cairo_set_line_width(cr, 2);
-  cairo_rectangle(cr, 7 + 1, 1 + 1, 18 - 2, 30 - 2);
-  cairo_stroke(cr);
+  // The box: its border, then its face inside the border.
+  const double border = std::max(1.0, std::round(kIconBorder * scale)) / scale;
+  FillIconBox(cr, kIconSymbol, scale, kIconNavy);
+  FillIconBox(cr,
+              {kIconSymbol.x + border, kIconSymbol.y + border, kIconSymbol.width - 2 * border,
+               kIconSymbol.height - 2 * border},
+              scale, kIconYellow);
 
-  SelectStyle(cr, {true, 17});
+  SetColour(cr, kIconNavy);
+  if (scale < 1) {
+    DrawSmallAmpersand(cr, scale);
+    return;
+  }
+  SelectStyle(cr, {true, kIconQualifierSize * scale});
   cairo_text_extents_t ext;
   cairo_text_extents(cr, "&", &ext);
-  cairo_move_to(cr, std::round(16 - ext.x_bearing - ext.width / 2), 16);
+  cairo_move_to(cr, std::round(kIconQualifierCentre * scale - ext.x_bearing - ext.width / 2),
+                std::round(kIconQualifierBaseline * scale));
   cairo_show_text(cr, "&");
 }
 
 bool MakeIcon(const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kIconSize, kIconSize);
   cairo_t* cr = cairo_create(s);
-  DrawIcon(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  DrawIcon(cr, 1);
   cairo_destroy(cr);
   cairo_surface_flush(s);
 
@@ -622,15 +668,70 @@ bool MakeIcon(const std::string& path) {
   return true;
 }
 
+// The menu icons of the Linux desktops, in the layout of the hicolor icon theme:
+// ICONS_DIR/<N>x<N>/apps/tervix.png with alpha, and ICONS_DIR/scalable/apps/tervix.svg drawn
+// by the same code on Cairo's SVG surface.
+constexpr std::array<int, 6> kMenuIconSizes{16, 32, 48, 64, 128, 256};
+
+bool MakeDirectory(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) std::fprintf(stderr, "cannot make %s: %s\n", dir.c_str(), error.message().c_str());
+  return !error;
+}
+
+bool MakeMenuIcon(const std::filesystem::path& iconsDir, int size) {
+  const std::string name = std::to_string(size) + "x" + std::to_string(size);
+  const std::filesystem::path dir = iconsDir / name / "apps";
+  if (!MakeDirectory(dir)) return false;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_t* cr = cairo_create(s);
+  DrawIcon(cr, size / static_cast<double>(kIconSize));
+  cairo_destroy(cr);
+  const std::string path = (dir / "tervix.png").string();
+  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
+}
+
+bool MakeScalableIcon(const std::filesystem::path& iconsDir) {
+  const std::filesystem::path dir = iconsDir / "scalable" / "apps";
+  if (!MakeDirectory(dir)) return false;
+  const std::string path = (dir / "tervix.svg").string();
+  cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), kIconSize, kIconSize);
+  cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
+  cairo_t* cr = cairo_create(s);
+  DrawIcon(cr, 1);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
+}
+
+bool MakeMenuIcons(const std::filesystem::path& iconsDir) {
+  bool ok = true;
+  for (const int size : kMenuIconSizes) ok = MakeMenuIcon(iconsDir, size) && ok;
+  return MakeScalableIcon(iconsDir) && ok;
+}
+
+constexpr char kUsage[] =
+    "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
+    "       make_pictures icons ICONS_DIR\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_pictures PICTURES_DIR ICON_FILE\n");
-    return 2;
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "pictures" && argc == 4) {
+    bool ok = true;
+    for (const ElementRow& e : kElementCatalogue) ok = MakePicture(e, argv[2]) && ok;
+    ok = MakeIcon(argv[3]) && ok;
+    return ok ? 0 : 1;
   }
-  bool ok = true;
-  for (const ElementArt& e : kElements) ok = MakePicture(e, argv[1]) && ok;
-  ok = MakeIcon(argv[2]) && ok;
-  return ok ? 0 : 1;
+  if (mode == "icons" && argc == 3) return MakeMenuIcons(argv[2]) ? 0 : 1;
+  std::fputs(kUsage, stderr);
+  return 2;
 }
