@@ -26,7 +26,7 @@
 
 #include "app/control_table.h"
 #include "tests/driver/driver.h"
-#include "trainer/trainer_state.h"
+#include "trainer/element_catalogue.h"
 
 namespace {
 
