@@ -6,39 +6,9 @@
 
 #include "app/control_table.h"
 #include "app/main_window.h"
+#include "trainer/element_catalogue.h"
 
 TrainerState trainerState;
-
-namespace {
-
-// OR and NOR test the sum first: with an input not entered it is never positive, so the
-// output keeps its last value until both inputs are set.
-void ApplyOr(TrainerState& s) {
-  if (s.inputA + s.inputB > 0) s.output = 1;
-  if (s.inputA == 0 && s.inputB == 0) s.output = 0;
-}
-
-void ApplyAnd(TrainerState& s) {
-  if (s.inputA >= 0 && s.inputB >= 0) s.output = (s.inputA == 1 && s.inputB == 1) ? 1 : 0;
-}
-
-void ApplyNor(TrainerState& s) {
-  if (s.inputA + s.inputB > 0) s.output = 0;
-  if (s.inputA == 0 && s.inputB == 0) s.output = 1;
-}
-
-void ApplyNand(TrainerState& s) {
-  if (s.inputA >= 0 && s.inputB >= 0) s.output = (s.inputA == 1 && s.inputB == 1) ? 0 : 1;
-}
-
-}  // namespace
-
-const std::array<ElementRow, 4> kElementCatalogue{{
-    {"ИЛИ", ApplyOr},
-    {"И", ApplyAnd},
-    {"ИЛИ-НЕ", ApplyNor},
-    {"И-НЕ", ApplyNand},
-}};
 
 LevelTextBuffer LevelText(int value) {
   LevelTextBuffer text{};

@@ -1,5 +1,6 @@
 #pragma once
-// The trainer's state, the element catalogue and the evaluation of the current element.
+// The trainer's state and the evaluation of the current element by the element catalogue
+// (trainer/element_catalogue.h).
 
 #include <array>
 #include <cstdint>
@@ -25,12 +26,6 @@ inline constexpr InputLevel kNotEntered = -1;
 // The texts on the input buttons and the output indicator.
 inline constexpr char kNotEnteredText[] = " ?";
 inline constexpr char kElementLabelPrefix[] = " Элемент ";
-
-struct ElementRow {
-  std::string_view gateName;
-  void (*applyRule)(TrainerState& state);
-};
-extern const std::array<ElementRow, 4> kElementCatalogue;
 
 // A sign position (blank or "-") and the decimal digits: 0 reads " 0".
 using LevelTextBuffer = std::array<char, 12>;

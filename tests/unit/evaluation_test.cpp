@@ -11,6 +11,7 @@
 #include "app/control_table.h"
 #include "app/main_window.h"
 #include "tests/driver/driver.h"
+#include "trainer/element_catalogue.h"
 #include "trainer/trainer_state.h"
 
 namespace {

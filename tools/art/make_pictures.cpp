@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tools/art/picture_layout.h"
+#include "trainer/element_catalogue.h"
 
 namespace {
 
@@ -58,24 +59,13 @@ void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g
 
 // --- The elements -------------------------------------------------------------------------
 
-struct ElementArt {
-  int number;            // the picture file's number, the trainer's element number
-  bool isAnd;            // AND family ("&"), otherwise OR family ("1")
-  bool inverted;         // NOR and NAND: inversion circle at the output, bar over the formula
-  const char* rule;      // the rule in words
-};
-
-constexpr std::array<ElementArt, 4> kElements{{
-    {1, false, false, "Y = 1, если хотя бы на одном входе 1"},
-    {2, true, false, "Y = 1, только если на обоих входах 1"},
-    {3, false, true, "Y = 1, только если на обоих входах 0"},
-    {4, true, true, "Y = 0, только если на обоих входах 1"},
-}};
-
-int Output(const ElementArt& e, int x1, int x2) {
-  const int plain = e.isAnd ? (x1 & x2) : (x1 | x2);
-  return e.inverted ? 1 - plain : plain;
+// The elements are the program's own catalogue; the picture file's number is the trainer's
+// element number.
+int ElementNumber(const ElementRow& e) {
+  return static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
 }
+
+bool IsAnd(const ElementRow& e) { return e.family == ElementFamily::kAnd; }
 
 // --- Layout, in dialog units --------------------------------------------------------------
 
@@ -225,15 +215,15 @@ void DrawBands(cairo_t* cr) {
 // "Y = X1 v X2", with a bar over the right-hand side for the inverted elements. The font's
 // operator signs are small beside capitals: they are drawn larger, the disjunction in the
 // regular weight so that it does not read as a bold letter V.
-void DrawFormula(cairo_t* cr, const ElementArt& e) {
+void DrawFormula(cairo_t* cr, const ElementRow& e) {
   struct Run {
     const char* text;
     TextStyle style;
   };
-  const TextStyle operatorStyle{e.isAnd, kFormulaStyle.sizePx * 1.3};
+  const TextStyle operatorStyle{IsAnd(e), kFormulaStyle.sizePx * 1.3};
   const std::array<Run, 4> runs{{{"Y = ", kFormulaStyle},
                                  {"X1 ", kFormulaStyle},
-                                 {e.isAnd ? "·" : "∨", operatorStyle},
+                                 {IsAnd(e) ? "·" : "∨", operatorStyle},
                                  {" X2", kFormulaStyle}}};
   std::array<double, 4> advance{};
   double width = 0;
@@ -267,12 +257,13 @@ void DrawFormula(cairo_t* cr, const ElementArt& e) {
   parts.push_back({"formula", ToDu(left, top, right, bottom)});
 }
 
-void DrawRule(cairo_t* cr, const ElementArt& e) {
-  DrawPartText(cr, "rule", kRuleStyle, kRuleText, e.rule, X(pl::kWidthDu / 2.0),
+void DrawRule(cairo_t* cr, const ElementRow& e) {
+  DrawPartText(cr, "rule", kRuleStyle, kRuleText, std::string(e.ruleInWords).c_str(),
+               X(pl::kWidthDu / 2.0),
                Y(kRuleBaselineDu), Align::kCentre);
 }
 
-void DrawSymbol(cairo_t* cr, const ElementArt& e) {
+void DrawSymbol(cairo_t* cr, const ElementRow& e) {
   const double left = Snap(X(kSymbol.left), kSymbolLinePx);
   const double right = Snap(X(kSymbol.right), kSymbolLinePx);
   const double top = Snap(Y(kSymbol.top), kSymbolLinePx);
@@ -309,7 +300,7 @@ void DrawSymbol(cairo_t* cr, const ElementArt& e) {
                                   bottom + kSymbolLinePx / 2)});
 
   // The qualifier at the top of the box, as the standard draws it.
-  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, e.isAnd ? "&" : "1",
+  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, IsAnd(e) ? "&" : "1",
                (left + right) / 2, top + 44, Align::kCentre);
 
   // The letters of the inputs and the output, above their wires.
@@ -320,7 +311,7 @@ void DrawSymbol(cairo_t* cr, const ElementArt& e) {
                Y(kWireOut.y) - 8, Align::kCentre);
 }
 
-void DrawTruthTable(cairo_t* cr, const ElementArt& e) {
+void DrawTruthTable(cairo_t* cr, const ElementRow& e) {
   const double left = Snap(X(kTable.left), kTableLinePx);
   const double right = Snap(X(kTable.right), kTableLinePx);
   const double top = Snap(Y(kTable.top), kTableLinePx);
@@ -355,7 +346,7 @@ void DrawTruthTable(cairo_t* cr, const ElementArt& e) {
   for (int pair = 0; pair < 4; ++pair) {
     const int x1 = pair >> 1;
     const int x2 = pair & 1;
-    const int y = Output(e, x1, x2);
+    const int y = ElementOutput(e, x1, x2);
     const std::array<int, 3> values{x1, x2, y};
     for (int column = 0; column < 3; ++column) {
       const char* digit = values[column] ? "1" : "0";
@@ -470,7 +461,7 @@ bool WriteBmp(const std::string& path, cairo_surface_t* s) {
   return WriteFile(path, out);
 }
 
-bool MakePicture(const ElementArt& e, const std::string& dir) {
+bool MakePicture(const ElementRow& e, const std::string& dir) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
   cairo_font_options_t* options = cairo_font_options_create();
@@ -487,8 +478,8 @@ bool MakePicture(const ElementArt& e, const std::string& dir) {
   DrawTruthTable(cr, e);
   cairo_destroy(cr);
 
-  const bool laidOut = CheckParts(e.number);
-  const std::string path = dir + "/" + std::to_string(e.number) + ".bmp";
+  const bool laidOut = CheckParts(ElementNumber(e));
+  const std::string path = dir + "/" + std::to_string(ElementNumber(e)) + ".bmp";
   const bool written = laidOut && WriteBmp(path, s);
   cairo_surface_destroy(s);
   if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -736,7 +727,7 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "pictures" && argc == 4) {
     bool ok = true;
-    for (const ElementArt& e : kElements) ok = MakePicture(e, argv[2]) && ok;
+    for (const ElementRow& e : kElementCatalogue) ok = MakePicture(e, argv[2]) && ok;
     ok = MakeIcon(argv[3]) && ok;
     return ok ? 0 : 1;
   }
