@@ -7,12 +7,15 @@
 // the symbols used abroad in PICTURES_DIR/ansi/, the picture template
 // PICTURES_DIR/template/шаблон.bmp, and ICON_FILE (one 32 x 32 image of 16 colours);
 //        make_pictures icons ICONS_DIR
-// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR.
+// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
+//        make_pictures worksheet PDF_FILE
+// writes the pupils' worksheet (A4, with its answer key) as a PDF.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
 // area, so at any other size it still lines up with the controls drawn over it.
 
+#include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -701,6 +704,251 @@ bool MakePictures(const std::filesystem::path& dir) {
   return MakeTemplate((dir / "template" / "шаблон.bmp").string()) && ok;
 }
 
+// --- The worksheet ------------------------------------------------------------------------
+
+// The pupils' worksheet, A4, black on white: for each element its symbol drawn by the very
+// code of the pictures, an empty truth table and two questions; a last page holds the answer
+// key, its tables filled by the program's own rules. Measures are points.
+constexpr double kPageWidthPt = 595.276;
+constexpr double kPageHeightPt = 841.890;
+constexpr double kMarginPt = 56;
+constexpr double kTextWidthPt = kPageWidthPt - 2 * kMarginPt;
+constexpr Colour kPaperBlack{0, 0, 0};
+
+constexpr TextStyle kTitleStyle{true, 18};
+constexpr TextStyle kHeadingStyle{true, 14};
+constexpr TextStyle kBodyStyle{false, 11};
+constexpr TextStyle kCellStyle{true, 12};
+constexpr TextStyle kFooterStyle{false, 9};
+constexpr double kLinePt = 15;         // from one line of body text to the next
+constexpr double kAnswerLinePt = 22;   // from one writing line to the next
+
+struct ElementQuestions {
+  std::array<const char*, 2> asked;
+  std::array<const char*, 2> answers;
+};
+
+// In the catalogue's order.
+constexpr std::array<ElementQuestions, 4> kQuestions{{
+    {{"Какой сигнал будет на выходе Y, если X1 = 0, а X2 = 1?",
+      "При каких входных сигналах на выходе элемента ИЛИ получается 0?"},
+     {"Y = 1.", "Только при X1 = 0 и X2 = 0."}},
+    {{"Как называется логическая операция, которую выполняет элемент И?",
+      "В скольких строках таблицы на выходе 1? При каких входных сигналах?"},
+     {"Конъюнкция (логическое умножение).", "В одной: при X1 = 1 и X2 = 1."}},
+    {{"Что означает кружок на выходе условного обозначения?",
+      "Сравните столбцы Y элементов ИЛИ и ИЛИ-НЕ. Чем они отличаются?"},
+     {"Инверсию (операцию НЕ): сигнал на выходе меняется на противоположный.",
+      "Во всех строках значения Y противоположны."}},
+    {{"При каких входных сигналах на выходе элемента И-НЕ получается 0?",
+      "Запишите формулу элемента И-НЕ."},
+     {"Только при X1 = 1 и X2 = 1.", "Y = ¬(X1 · X2): инверсия логического умножения."}},
+}};
+static_assert(kQuestions.size() == kElementCatalogue.size());
+
+constexpr char kWorksheetTitle[] = "Рабочий лист «Логические элементы»";
+constexpr char kInstruction[] =
+    "Заполните в каждой таблице истинности столбец Y. Проверьте себя на тренажёре Tervix: "
+    "введите входные сигналы кнопками с вопросом и сравните выход с таблицей. Затем ответьте "
+    "на вопросы.";
+constexpr char kAnswerKeyTitle[] = "Ответы для учителя";
+constexpr char kAnswerKeyNote[] =
+    "Таблицы истинности и ответы на вопросы рабочего листа «Логические элементы».";
+
+// Breaks a text into lines no wider than `width` at the spaces.
+std::vector<std::string> WrapText(cairo_t* cr, const TextStyle& style, const std::string& text,
+                                  double width) {
+  SelectStyle(cr, style);
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = text.find(' ', at);
+    const std::string word = text.substr(at, space == std::string::npos ? std::string::npos
+                                                                        : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, candidate.c_str(), &ext);
+    if (ext.x_advance > width && !line.empty()) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Draws a wrapped text from the baseline y; returns the baseline after its last line.
+double DrawParagraph(cairo_t* cr, const TextStyle& style, const std::string& text, double x,
+                     double y, double width) {
+  for (const std::string& line : WrapText(cr, style, text, width)) {
+    DrawText(cr, style, kPaperBlack, line.c_str(), x, y, Align::kLeft);
+    y += kLinePt;
+  }
+  return y;
+}
+
+void PaperLine(cairo_t* cr, double x0, double y0, double x1, double y1, double widthPt) {
+  SetColour(cr, kPaperBlack);
+  cairo_set_line_width(cr, widthPt);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// The symbol as the picture draws it, its wires from under the buttons to under the output,
+// scaled from the picture's pixels onto the page.
+constexpr RectDu kSymbolCropPx{40, 112, 390, 272};
+constexpr double kSymbolScale = 0.75;
+
+void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, double left, double top) {
+  cairo_save(cr);
+  cairo_translate(cr, left - kSymbolCropPx.left * kSymbolScale,
+                  top - kSymbolCropPx.top * kSymbolScale);
+  cairo_scale(cr, kSymbolScale, kSymbolScale);
+  DrawSymbol(cr, e, kPaperInk);
+  cairo_restore(cr);
+  parts.clear();
+}
+
+// A truth table: the heading X1 X2 Y and the four input pairs; the outputs only when filled.
+constexpr double kCellWidthPt = 48;
+constexpr double kCellHeightPt = 20;
+constexpr double kTableWidthPt = 3 * kCellWidthPt;
+constexpr double kTableHeightPt = 5 * kCellHeightPt;
+
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled) {
+  for (int row = 1; row < 5; ++row) {
+    PaperLine(cr, left, top + row * kCellHeightPt, left + kTableWidthPt, top + row * kCellHeightPt,
+              row == 1 ? 1.2 : 0.5);
+  }
+  for (int column = 1; column < 3; ++column) {
+    PaperLine(cr, left + column * kCellWidthPt, top, left + column * kCellWidthPt,
+              top + kTableHeightPt, 0.5);
+  }
+  cairo_set_line_width(cr, 1.2);
+  cairo_rectangle(cr, left, top, kTableWidthPt, kTableHeightPt);
+  cairo_stroke(cr);
+
+  auto cell = [&](int row, int column, const char* text) {
+    DrawText(cr, kCellStyle, kPaperBlack, text, left + (column + 0.5) * kCellWidthPt,
+             top + (row + 1) * kCellHeightPt - 6, Align::kCentre);
+  };
+  const std::array<const char*, 3> heading{"X1", "X2", "Y"};
+  for (int column = 0; column < 3; ++column) cell(0, column, heading[column]);
+  for (int pair = 0; pair < 4; ++pair) {
+    const int x1 = pair >> 1;
+    const int x2 = pair & 1;
+    cell(pair + 1, 0, x1 ? "1" : "0");
+    cell(pair + 1, 1, x2 ? "1" : "0");
+    if (filled) cell(pair + 1, 2, ElementOutput(e, x1, x2) ? "1" : "0");
+  }
+}
+
+std::string ElementHeading(const ElementRow& e) {
+  return "Элемент " + std::string(e.gateName);
+}
+
+void DrawFooter(cairo_t* cr, int page, int pages) {
+  const std::string text = "Tervix · " + std::to_string(page) + " из " + std::to_string(pages);
+  DrawText(cr, kFooterStyle, kPaperBlack, text.c_str(), kPageWidthPt / 2,
+           kPageHeightPt - kMarginPt / 2, Align::kCentre);
+}
+
+// One element on a pupil's page, from the top y; returns the y under it.
+double DrawElementTask(cairo_t* cr, const ElementRow& e, double y) {
+  const int number = ElementNumber(e);
+  const std::string heading = std::to_string(number) + ". " + ElementHeading(e);
+  DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
+  DrawPaperSymbol(cr, e, kMarginPt, y + 30);
+  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 28, false);
+  y += 30 + (kSymbolCropPx.bottom - kSymbolCropPx.top) * kSymbolScale + 22;
+  const ElementQuestions& q = kQuestions[number - kFirstElement];
+  for (std::size_t i = 0; i < q.asked.size(); ++i) {
+    const std::string asked = std::to_string(i + 1) + ") " + q.asked[i];
+    y = DrawParagraph(cr, kBodyStyle, asked, kMarginPt, y, kTextWidthPt);
+    for (int line = 0; line < 2; ++line) {
+      y += kAnswerLinePt - kLinePt;
+      PaperLine(cr, kMarginPt + 14, y, kPageWidthPt - kMarginPt, y, 0.5);
+      y += kLinePt;
+    }
+    y += 6;
+  }
+  return y;
+}
+
+void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, double y) {
+  DrawText(cr, kBodyStyle, kPaperBlack, label, x, y, Align::kLeft);
+  SelectStyle(cr, kBodyStyle);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, label, &ext);
+  PaperLine(cr, x + ext.x_advance + 4, y + 2, lineEnd, y + 2, 0.5);
+}
+
+constexpr int kWorksheetPages = 3;
+
+void DrawFirstPage(cairo_t* cr) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kTitleStyle, kPaperBlack, kWorksheetTitle, kMarginPt, y, Align::kLeft);
+  y += 30;
+  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
+  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
+  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
+  y = DrawParagraph(cr, kBodyStyle, kInstruction, kMarginPt, y + 26, kTextWidthPt) + 10;
+  y = DrawElementTask(cr, kElementCatalogue[0], y);
+  DrawElementTask(cr, kElementCatalogue[1], y + 10);
+  DrawFooter(cr, 1, kWorksheetPages);
+}
+
+void DrawSecondPage(cairo_t* cr) {
+  const double y = DrawElementTask(cr, kElementCatalogue[2], kMarginPt);
+  DrawElementTask(cr, kElementCatalogue[3], y + 10);
+  DrawFooter(cr, 2, kWorksheetPages);
+}
+
+void DrawAnswerKey(cairo_t* cr) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kTitleStyle, kPaperBlack, kAnswerKeyTitle, kMarginPt, y, Align::kLeft);
+  y = DrawParagraph(cr, kBodyStyle, kAnswerKeyNote, kMarginPt, y + 24, kTextWidthPt) + 8;
+  const double answersX = kMarginPt + kTableWidthPt + 24;
+  for (const ElementRow& e : kElementCatalogue) {
+    DrawText(cr, kHeadingStyle, kPaperBlack, ElementHeading(e).c_str(), kMarginPt, y + 14,
+             Align::kLeft);
+    DrawPaperTable(cr, e, kMarginPt, y + 24, true);
+    const ElementQuestions& q = kQuestions[ElementNumber(e) - kFirstElement];
+    double answerY = y + 24 + kCellHeightPt - 6;
+    for (std::size_t i = 0; i < q.answers.size(); ++i) {
+      const std::string answer = std::to_string(i + 1) + ") " + q.answers[i];
+      answerY = DrawParagraph(cr, kBodyStyle, answer, answersX, answerY,
+                              kPageWidthPt - kMarginPt - answersX) + 4;
+    }
+    y += 24 + kTableHeightPt + 32;
+  }
+  DrawFooter(cr, 3, kWorksheetPages);
+}
+
+bool MakeWorksheet(const std::filesystem::path& path) {
+  if (!MakeDirectory(path.parent_path())) return false;
+  cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, kWorksheetTitle);
+  cairo_t* cr = cairo_create(s);
+  DrawFirstPage(cr);
+  cairo_show_page(cr);
+  DrawSecondPage(cr);
+  cairo_show_page(cr);
+  DrawAnswerKey(cr);
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
+}
+
 // --- The icon -----------------------------------------------------------------------------
 
 // The standard 16-colour palette, in the order of its indices.
@@ -927,7 +1175,8 @@ bool MakeMenuIcons(const std::filesystem::path& iconsDir) {
 
 constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
-    "       make_pictures icons ICONS_DIR\n";
+    "       make_pictures icons ICONS_DIR\n"
+    "       make_pictures worksheet PDF_FILE\n";
 
 }  // namespace
 
@@ -938,6 +1187,7 @@ int main(int argc, char** argv) {
     return MakeIcon(argv[3]) && ok ? 0 : 1;
   }
   if (mode == "icons" && argc == 3) return MakeMenuIcons(argv[2]) ? 0 : 1;
+  if (mode == "worksheet" && argc == 3) return MakeWorksheet(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }
