@@ -98,7 +98,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
   const int handled = attachedHandler ? attachedHandler(window, message, wParam, lParam) : 0;
   if (message == WM_NCDESTROY) ReleaseWindowResources();
   if (handled != 0) {
-    SetWindowLongA(window, DWL_MSGRESULT, handled);
+    SetWindowLongPtrA(window, DWLP_MSGRESULT, handled);
     return handled;
   }
   if (message == WM_CTLCOLORSTATIC) {

@@ -12,5 +12,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# Test executables run under the project's Wine environment.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine)
+# Test executables run under the project's Wine environment, in this tree's win32 prefix,
+# also when ctest is started by hand.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+  env BUILD_DIR=${CMAKE_BINARY_DIR} TERVIX_ARCH=win32 ${CMAKE_CURRENT_LIST_DIR}/../tools/wine)

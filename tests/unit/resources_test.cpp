@@ -1,6 +1,7 @@
-// The built tervix.exe read back from the file: a 32-bit GUI program without a link
-// timestamp or symbols, importing system DLLs only, with exactly the icon group 102 and the
-// version block as resources.
+// The built tervix.exe read back from the file: a GUI program of the build's architecture
+// (PE32 for x86 in the Windows build, PE32+ for x86-64 in the Linux packages' build) without
+// a link timestamp or symbols, importing system DLLs only, with exactly the icon group 102
+// and the version block as resources.
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,18 @@ TEST_F(ProgramResources, VersionBlock) {
   EXPECT_EQ(tables, std::vector<std::wstring>{L"040904B0"});
 }
 
+// The program under test is built by the same toolchain as this test, so its headers are
+// those of the test's own architecture.
+#ifdef _WIN64
+using NtHeaders = IMAGE_NT_HEADERS64;
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_AMD64;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+#else
+using NtHeaders = IMAGE_NT_HEADERS32;
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_I386;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+#endif
+
 // The headers and the import table of the file, read as the loader reads them.
 class ProgramFile : public ::testing::Test {
  protected:
@@ -206,7 +219,10 @@ class ProgramFile : public ::testing::Test {
     ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
     ASSERT_LT(static_cast<std::size_t>(dos.e_lfanew) + sizeof headers_, bytes_.size());
     std::memcpy(&headers_, bytes_.data() + dos.e_lfanew, sizeof headers_);
-    sectionsAt_ = dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
+    ASSERT_EQ(headers_.Signature, static_cast<DWORD>(IMAGE_NT_SIGNATURE));
+    // The rest of the optional header means anything only in a file of this kind.
+    ASSERT_EQ(headers_.OptionalHeader.Magic, kOptionalHeaderMagic);
+    sectionsAt_ = dos.e_lfanew + offsetof(NtHeaders, OptionalHeader) +
                   headers_.FileHeader.SizeOfOptionalHeader;
   }
 
@@ -224,14 +240,13 @@ class ProgramFile : public ::testing::Test {
   }
 
   std::vector<char> bytes_;
-  IMAGE_NT_HEADERS32 headers_{};
+  NtHeaders headers_{};
   std::size_t sectionsAt_ = 0;
 };
 
-TEST_F(ProgramFile, ThirtyTwoBitGuiProgramStrippedWithoutTimestamp) {
-  EXPECT_EQ(headers_.Signature, static_cast<DWORD>(IMAGE_NT_SIGNATURE));
-  EXPECT_EQ(headers_.FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
-  EXPECT_EQ(headers_.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+TEST_F(ProgramFile, GuiProgramOfTheBuildsArchitectureStrippedWithoutTimestamp) {
+  EXPECT_EQ(headers_.FileHeader.Machine, kMachine);
+  EXPECT_EQ(headers_.FileHeader.SizeOfOptionalHeader, sizeof headers_.OptionalHeader);
   EXPECT_EQ(headers_.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
   EXPECT_EQ(headers_.FileHeader.TimeDateStamp, 0u);
   EXPECT_EQ(headers_.FileHeader.PointerToSymbolTable, 0u);

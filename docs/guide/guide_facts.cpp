@@ -1,0 +1,121 @@
+// Writes the guide's fragments that state facts of the program, as Markdown, from the same
+// headers the program is built from: the element catalogue (names, rules in words, symbols,
+// and the truth tables by running each element's own rule) and the control table (the
+// places of the controls over the picture, in pixels at 96 dpi).
+// Usage: guide_facts elements|controls|picture-size
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/control_table.h"
+#include "tools/art/picture_layout.h"
+#include "trainer/element_catalogue.h"
+
+namespace {
+
+namespace pl = picture_layout;
+
+// Windows maps a dialog rectangle edge by edge, each rounded to the nearest pixel.
+int XPixels(int du) { return (du * pl::kBaseUnitX + 2) / 4; }
+int YPixels(int du) { return (du * pl::kBaseUnitY + 4) / 8; }
+
+void PrintElements() {
+  for (const ElementRow& e : kElementCatalogue) {
+    const int number = static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
+    const std::string_view name = e.gateName;
+    const bool isAnd = e.family == ElementFamily::kAnd;
+    const char* sign = isAnd ? "&" : "1";
+    const char* op = isAnd ? "·" : "∨";
+    std::printf("## Элемент %.*s {#element-%d}\n\n", static_cast<int>(name.size()), name.data(),
+                number);
+    std::printf("::: element\n![Элемент %.*s в окне тренажёра](docs/element-%d.png){.shot}\n\n",
+                static_cast<int>(name.size()), name.data(), number);
+    std::printf("::: facts\n**Обозначение по ГОСТ 2.743:** прямоугольник со знаком «%s»%s.\n\n",
+                sign, e.inverted ? " и кружок инверсии на выходе" : "");
+    if (e.inverted) {
+      std::printf("**Формула:** Y = [X1 %s X2]{.overline}\n\n", op);
+    } else {
+      std::printf("**Формула:** Y = X1 %s X2\n\n", op);
+    }
+    std::printf("**Правило:** %.*s.\n\n", static_cast<int>(e.ruleInWords.size()),
+                e.ruleInWords.data());
+    std::printf("| X1 | X2 | Y |\n|:-:|:-:|:-:|\n");
+    for (int x1 = 0; x1 <= 1; ++x1) {
+      for (int x2 = 0; x2 <= 1; ++x2) {
+        std::printf("| %d | %d | %d |\n", x1, x2, ElementOutput(e, x1, x2));
+      }
+    }
+    std::printf("\n:::\n:::\n\n");
+  }
+}
+
+struct ControlName {
+  int id;
+  const char* what;
+  bool withText;  // followed by the control's own text in quotes
+};
+constexpr ControlName kControlNames[] = {
+    {IDC_BACK, "кнопка", true},
+    {IDC_NEXT, "кнопка", true},
+    {IDC_INPUT_A, "кнопка входа X1", false},
+    {IDC_INPUT_B, "кнопка входа X2", false},
+    {IDC_OUTPUT, "индикатор выхода Y", false},
+    {IDC_ELEMENT_NAME, "название элемента", false},
+    {IDC_HINT, "подсказка", false},
+    {IDC_SITE_CAPTION, "надпись", true},
+    {IDC_LINK, "ссылка на сайт", false},
+};
+
+// Markdown would read "<<" as the start of markup.
+void PrintEscaped(std::string_view text) {
+  for (const char c : text) {
+    if (c == '<' || c == '>') std::putchar('\\');
+    std::putchar(c);
+  }
+}
+
+bool PrintControls() {
+  std::printf("| Что | Слева | Сверху | Ширина | Высота |\n|---|--:|--:|--:|--:|\n");
+  for (const ControlRow& row : kControlTable) {
+    const ControlName* name = nullptr;
+    for (const ControlName& n : kControlNames) {
+      if (n.id == row.id) name = &n;
+    }
+    if (!name) {
+      std::fprintf(stderr, "guide_facts: control %d has no name in the guide\n", row.id);
+      return false;
+    }
+    std::printf("| %s", name->what);
+    if (name->withText) {
+      std::string_view text(row.text);
+      while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+      while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+      std::printf(" «");
+      PrintEscaped(text);
+      std::printf("»");
+    }
+    const DialogUnitRect& r = row.rect;
+    const int left = XPixels(r.x);
+    const int top = YPixels(r.y);
+    std::printf(" | %d | %d | %d | %d |\n", left, top, XPixels(r.x + r.width) - left,
+                YPixels(r.y + r.height) - top);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view what = argc == 2 ? argv[1] : "";
+  if (what == "elements") {
+    PrintElements();
+  } else if (what == "controls") {
+    if (!PrintControls()) return 1;
+  } else if (what == "picture-size") {
+    std::printf("%d × %d\n", pl::kWidthPx, pl::kHeightPx);
+  } else {
+    std::fprintf(stderr, "usage: guide_facts elements|controls|picture-size\n");
+    return 2;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
