@@ -1,7 +1,10 @@
-// Navigation baseline: the main window's dialog template with the two navigation buttons of
-// the control table. A click loads the next or previous element's picture with LoadImageA at
-// the client's size, releases the old one and redraws the window; the background erase
-// copies the picture 1:1. Nothing else: no trainer, no texts, no other controls.
+// Navigation baseline: the main window's dialog template with the controls of the control
+// table (the link as a plain label: its class is the program's own), all in the dialog font.
+// A click on a navigation button loads the next or previous element's picture with LoadImageA
+// at the client's size, releases the old one, redraws the window with its controls, and sets
+// the texts a step must set: the two inputs and the output back to their first texts, and a
+// name for the element. The background erase copies the picture 1:1. Nothing else: no
+// trainer, no evaluation, no colours or fonts of its own.
 
 #include "bench/baseline_window.h"
 
@@ -15,6 +18,8 @@ HBITMAP picture;
 int pictureWidth;
 int pictureHeight;
 int element = kFirstElement;
+
+constexpr int kResetControls[] = {IDC_INPUT_A, IDC_INPUT_B, IDC_OUTPUT};
 
 HBITMAP LoadElementPicture(int number) {
   char name[] = "0.bmp";
@@ -32,6 +37,14 @@ void Step(int delta) {
   picture = loaded;
   RedrawWindow(window, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (const ControlRow& row : kControlTable) {
+    for (const int id : kResetControls) {
+      if (row.id == id) SetWindowTextA(GetDlgItem(window, id), row.text);
+    }
+  }
+  char name[] = " Элемент 0";
+  name[sizeof name - 2] = static_cast<char>('0' + element);
+  SetWindowTextA(GetDlgItem(window, IDC_ELEMENT_NAME), name);
 }
 
 INT_PTR EraseBackground(HWND dialog, HDC target) {
@@ -49,14 +62,16 @@ INT_PTR CALLBACK BaselineDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
   return FALSE;
 }
 
-void CreateButton(const ControlRow& row, WPARAM font) {
+void CreateControl(const ControlRow& row, WPARAM font) {
   RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
   MapDialogRect(window, &rect);
-  const HWND button = CreateWindowExA(
-      row.exStyle, row.className, row.text, row.style, rect.left, rect.top,
+  const bool link = row.id == IDC_LINK;
+  const HWND control = CreateWindowExA(
+      row.exStyle, link ? "STATIC" : row.className, row.text ? row.text : " Элемент 1",
+      row.style, rect.left, rect.top,
       rect.right - rect.left, rect.bottom - rect.top, window,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(button, WM_SETFONT, font, 1);
+  SendMessageA(control, WM_SETFONT, font, 1);
 }
 
 }  // namespace
@@ -65,9 +80,7 @@ extern "C" void WINAPI BaselineStart() {
   window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &kMainDialogTemplate.header,
                                       nullptr, BaselineDialogProc, 0);
   const WPARAM font = static_cast<WPARAM>(SendMessageA(window, WM_GETFONT, 0, 0));
-  for (const ControlRow& row : kControlTable) {
-    if (row.id == IDC_BACK || row.id == IDC_NEXT) CreateButton(row, font);
-  }
+  for (const ControlRow& row : kControlTable) CreateControl(row, font);
   RECT client{};
   GetClientRect(window, &client);
   pictureWidth = client.right;

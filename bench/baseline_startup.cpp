@@ -10,8 +10,7 @@
 #include "bench/baseline_window.h"
 
 #if defined(BASELINE_PLATFORM) || defined(BASELINE_PICTURE)
-#include <commctrl.h>
-#include <objbase.h>
+#include "bench/baseline_platform.h"
 #define BASELINE_WITH_PLATFORM 1
 #endif
 
@@ -38,30 +37,11 @@ INT_PTR CALLBACK BaselineDialogProc(HWND window, UINT message, WPARAM wParam, LP
   return FALSE;
 }
 
-#ifdef BASELINE_WITH_PLATFORM
-void InitPlatform() {
-  CoInitialize(nullptr);
-  if (const HMODULE commonControls = LoadLibraryA("COMCTL32.DLL")) {
-    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto initEx = reinterpret_cast<InitFunction>(
-        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
-    const INITCOMMONCONTROLSEX request{sizeof(INITCOMMONCONTROLSEX),
-                                       ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
-    if (initEx) {
-      initEx(&request);
-    } else {
-      InitCommonControls();
-    }
-    FreeLibrary(commonControls);
-  }
-}
-#endif
-
 }  // namespace
 
 extern "C" void WINAPI BaselineStart() {
 #ifdef BASELINE_WITH_PLATFORM
-  InitPlatform();
+  baseline::InitPlatform();
 #endif
   const HWND window = CreateDialogIndirectParamA(
       GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, BaselineDialogProc, 0);

@@ -10,13 +10,15 @@
 
 namespace baseline {
 
-// The picture copied 1:1 as the window's background, as the program's erase does it.
+// The picture copied 1:1 as the window's background with the calls every erase of a dialog
+// must make: a memory context for the picture, the copy, the context deleted again (which
+// lets go of the picture), and the dialog's message result.
 inline INT_PTR ErasePicture(HWND dialog, HDC target, HBITMAP picture, int width, int height) {
   const HDC memory = CreateCompatibleDC(target);
   SelectObject(memory, picture);
   BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
   DeleteDC(memory);
-  SetWindowLongA(dialog, DWL_MSGRESULT, 1);
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
   return TRUE;
 }
 

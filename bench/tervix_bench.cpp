@@ -1,22 +1,32 @@
 // The benchmark of tervix.exe against the least any program of its kind must do. Runs under
-// Wine in the project's desktop, prints one table. Start-up and the navigation step are taken
-// across processes, from the driver's click (or process creation) to the pixel on the screen;
-// the repaint in process, on the program's own window; size and imports from the file; the
-// memory from the running program's private bytes.
+// Wine in the project's desktop and prints Markdown tables. Start-up and the navigation step
+// are taken across processes, from process creation (or the driver's click) until the whole
+// client area on the screen equals the image it settles to; the repaint in process, on the
+// program's own window, against a dialog that makes exactly the calls every erase needs; the
+// soak in process too, where the GDI objects can be counted; size and imports from the file.
+//
+//   tervix_bench [--rounds N] [--soak-steps N] [--scale]
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/control_table.h"
 #include "app/main_window.h"
+#include "bench/baseline_window.h"
+#include "bench/gdi_objects.h"
+#include "bench/screen_image.h"
+#include "bench/stats.h"
 #include "tests/driver/driver.h"
 #include "trainer/element_picture.h"
 #include "trainer/main_window_events.h"
@@ -24,26 +34,69 @@
 
 namespace {
 
+using bench::Image;
+using bench::kNoSample;
+using bench::ScreenReader;
+using bench::Spread;
+
 constexpr char kStartupBaselineExe[] = BENCH_STARTUP_BASELINE_EXE;
 constexpr char kPlatformBaselineExe[] = BENCH_PLATFORM_BASELINE_EXE;
 constexpr char kPictureBaselineExe[] = BENCH_PICTURE_BASELINE_EXE;
 constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
+constexpr char kHelpLoadProbeExe[] = BENCH_HELP_LOAD_PROBE_EXE;
+constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
 
-constexpr int kStartupRuns = 25;
-constexpr int kNavigationRounds = 25;  // each takes three steps forward, three back
-constexpr int kRepaintSamples = 41;
+constexpr int kDefaultRounds = 60;
+constexpr int kDefaultSoakSteps = 100000;
+constexpr int kSoakWarmupSteps = 1000;
+constexpr int kSoakReadings = 10;
 constexpr int kErasesPerSample = 200;
-constexpr int kMemorySteps = 1000;
-constexpr int kMemoryWarmupSteps = 100;
 
-constexpr double kStartupGoal = 1.15;
-constexpr double kNavigationGoal = 1.10;
+constexpr double kStartupGoal = 1.05;
+constexpr double kNavigationGoal = 1.05;
 constexpr double kRepaintGoal = 1.05;
 constexpr long kSizeGoalBytes = 24 * 1024;
-constexpr long long kMemoryGoalBytes = 64 * 1024;
+constexpr long long kFlatBytes = 64 * 1024;  // growth still called flat: a few pages
 
-constexpr DWORD kPixelTimeoutMs = 15000;
-constexpr int kProbeMargin = 2;  // a probe's neighbourhood must be uniform this far around it
+constexpr DWORD kEndpointTimeoutMs = 5000;
+constexpr DWORD kCleanScreenTimeoutMs = 3000;
+
+struct PictureSize {
+  int width;
+  int height;
+};
+// The shipped pictures, the size of a full-HD screen, and one far beyond any screen.
+constexpr PictureSize kScaleSizes[] = {{420, 395}, {1920, 1080}, {4000, 4000}};
+
+struct Options {
+  int rounds = kDefaultRounds;
+  int soakSteps = kDefaultSoakSteps;
+  bool scale = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (option == "--scale") {
+      options.scale = true;
+    } else if (option == "--rounds" && hasValue) {
+      options.rounds = std::atoi(argv[++i]);
+    } else if (option == "--soak-steps" && hasValue) {
+      options.soakSteps = std::atoi(argv[++i]);
+    } else {
+      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--rounds N] [--soak-steps N] [--scale]\n",
+                   option.c_str());
+      return false;
+    }
+  }
+  if (options.rounds < 1 || options.soakSteps < kSoakWarmupSteps * 2) {
+    std::fprintf(stderr, "--rounds must be at least 1 and --soak-steps at least %d\n",
+                 kSoakWarmupSteps * 2);
+    return false;
+  }
+  return true;
+}
 
 double NowMs() {
   static const double ticksPerMs = [] {
@@ -56,85 +109,8 @@ double NowMs() {
   return static_cast<double>(now.QuadPart) / ticksPerMs;
 }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // ---------------------------------------------------------------------------------------------
-// The screen: client areas captured whole, single pixels polled.
-
-using Capture = driver::ScreenPixels;
-using driver::CaptureScreen;
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM context) {
-  reinterpret_cast<std::vector<HWND>*>(context)->push_back(child);
-  return TRUE;
-}
-
-// Client pixels that a child control covers, or that lie at the edge: no probe there.
-std::vector<bool> ChildMask(HWND window, int width, int height) {
-  std::vector<bool> covered(static_cast<std::size_t>(width) * height, false);
-  std::vector<HWND> children;
-  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
-  for (const HWND child : children) {
-    RECT rect;
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
-    for (int y = std::max(0L, rect.top - 4); y < std::min<long>(height, rect.bottom + 4); ++y) {
-      for (int x = std::max(0L, rect.left - 4); x < std::min<long>(width, rect.right + 4); ++x) {
-        covered[static_cast<std::size_t>(y) * width + x] = true;
-      }
-    }
-  }
-  return covered;
-}
-
-// A point of the client area and the colour it shows once the window has painted.
-struct Probe {
-  POINT point{-1, -1};
-  COLORREF colour = CLR_INVALID;
-  bool found() const { return point.x >= 0; }
-};
-
-// The first point, away from the controls, where `after` is one colour all around and
-// `before` shows another colour: its pixel turning to that colour is the signal.
-Probe FindProbe(const Capture& before, const Capture& after, const std::vector<bool>& covered) {
-  const int width = std::min(before.width, after.width);
-  const int height = std::min(before.height, after.height);
-  for (int y = kProbeMargin + 8; y < height - kProbeMargin - 8; ++y) {
-    for (int x = kProbeMargin + 8; x < width - kProbeMargin - 8; ++x) {
-      if (covered[static_cast<std::size_t>(y) * after.width + x]) continue;
-      const COLORREF colour = after.At(x, y);
-      bool usable = before.At(x, y) != colour;
-      for (int dy = -kProbeMargin; usable && dy <= kProbeMargin; ++dy) {
-        for (int dx = -kProbeMargin; usable && dx <= kProbeMargin; ++dx) {
-          usable = after.At(x + dx, y + dy) == colour;
-        }
-      }
-      if (usable) return {{x, y}, colour};
-    }
-  }
-  return {};
-}
-
-POINT ClientOrigin(HWND window) {
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin;
-}
-
-// Polls one screen pixel until it shows the colour; false after the timeout.
-bool WaitPixel(HDC screen, POINT at, COLORREF colour, DWORD timeoutMs) {
-  const double end = NowMs() + timeoutMs;
-  while (GetPixel(screen, at.x, at.y) != colour) {
-    if (NowMs() > end) return false;
-    Sleep(0);
-  }
-  return true;
-}
+// Programs and their windows.
 
 struct DialogSearch {
   DWORD pid;
@@ -170,75 +146,107 @@ void Settle(HWND window, DWORD ms = 40) {
   driver::Sync(window);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Start-up: process creation to the visible window with its probe pixel painted.
-
-struct StartupSubject {
-  const char* exe;
-  Probe probe;       // client coordinates
-  POINT origin{};    // the client's screen origin: the window opens at its fixed place
-  COLORREF background = CLR_INVALID;  // what the probe shows with no window
-};
-
-struct Calibrated {
-  Capture painted;
-  std::vector<bool> covered;
-  RECT client{};
-  POINT origin{};
-};
-
-// One run of the program, left to settle, its painted client area captured.
-Calibrated CalibrationRun(const std::string& dir, const char* exe) {
-  Calibrated result;
-  driver::Program program(dir, exe);
-  const HWND window = program.WaitMainWindow();
-  if (!window) return result;
-  Sleep(500);
-  Settle(window);
-  result.client = driver::ClientScreenRect(window);
-  result.origin = ClientOrigin(window);
-  result.covered = ChildMask(window, result.client.right - result.client.left,
-                             result.client.bottom - result.client.top);
-  result.painted = CaptureScreen(result.client);
-  driver::CloseWindow(window);
-  program.WaitExit();
-  return result;
+// Polls the rectangle until it shows the image; the milliseconds since `start`, or kNoSample.
+double WaitImage(ScreenReader& reader, const Image& image, double start) {
+  while (NowMs() - start < kEndpointTimeoutMs) {
+    if (reader.Shows(image)) return NowMs() - start;
+    Sleep(0);
+  }
+  return kNoSample;
 }
 
-double StartupRun(const std::string& dir, const StartupSubject& subject, HDC screen) {
-  const POINT at{subject.origin.x + subject.probe.point.x, subject.origin.y + subject.probe.point.y};
+std::string Directory(const std::string& path) {
+  return path.substr(0, path.find_last_of("/\\") + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up: process creation until the whole client area shows its settled image.
+
+struct StartupSubject {
+  StartupSubject(const char* shownName, std::string file) : name(shownName), exe(std::move(file)) {}
+  const char* name;
+  std::string exe;
+  RECT client{};
+  Image settled;  // the client area once the program has drawn everything
+  Image desktop;  // the same rectangle with no window on it
+  std::vector<double> samples;  // one per round
+};
+
+// One run of the program, left to settle: where its client area lies and what it shows, and
+// what the same rectangle shows once the program is gone.
+bool CalibrateStartup(const std::string& dir, StartupSubject& subject) {
+  {
+    driver::Program program(dir, subject.exe);
+    const HWND window = program.WaitMainWindow();
+    if (!window) return false;
+    Sleep(500);
+    Settle(window);
+    subject.client = driver::ClientScreenRect(window);
+    subject.settled = ScreenReader(subject.client).Read();
+    driver::CloseWindow(window);
+    program.WaitExit();
+  }
+  Sleep(500);
+  subject.desktop = ScreenReader(subject.client).Read();
+  return subject.settled != subject.desktop;
+}
+
+double StartupRun(const std::string& dir, const StartupSubject& subject, ScreenReader& reader) {
   const double start = NowMs();
   driver::Program program(dir, subject.exe);
+  const double elapsed = WaitImage(reader, subject.settled, start);
   HWND window = nullptr;
-  double elapsed = -1;
-  while (NowMs() - start < kPixelTimeoutMs) {
-    if (!window) window = FindVisibleDialog(program.pid());
-    if (window && GetPixel(screen, at.x, at.y) == subject.probe.colour) {
-      elapsed = NowMs() - start;
-      break;
-    }
-    Sleep(0);
+  while (!window && NowMs() - start < kEndpointTimeoutMs + kCleanScreenTimeoutMs) {
+    window = FindVisibleDialog(program.pid());
+    if (!window) Sleep(1);
   }
   if (window) {
     driver::CloseWindow(window);
     program.WaitExit();
   }
   // The next run starts from the bare desktop again.
-  WaitPixel(screen, at, subject.background, 3000);
+  WaitImage(reader, subject.desktop, NowMs());
   return elapsed;
 }
 
+bool MeasureStartup(const std::string& dir, std::vector<StartupSubject>& subjects, int rounds) {
+  for (StartupSubject& subject : subjects) {
+    if (!CalibrateStartup(dir, subject)) {
+      std::printf("start-up: %s shows no settled window\n", subject.name);
+      return false;
+    }
+  }
+  std::vector<std::unique_ptr<ScreenReader>> readers;
+  for (const StartupSubject& subject : subjects) {
+    readers.push_back(std::make_unique<ScreenReader>(subject.client));
+  }
+  const std::size_t count = subjects.size();
+  for (int round = 0; round < rounds; ++round) {
+    // Forwards, then backwards, so that no subject always follows the same one.
+    for (std::size_t turn = 0; turn < count; ++turn) {
+      const std::size_t which = round % 2 == 0 ? turn : count - 1 - turn;
+      subjects[which].samples.push_back(StartupRun(dir, subjects[which], *readers[which]));
+    }
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
-// Navigation: the click on the forward button to the next picture's probe pixel.
+// Navigation: the click on the forward button until the whole client area shows the next
+// element as it settles.
 
 struct NavigationSubject {
-  const char* exe;
+  NavigationSubject(const char* shownName, std::string file)
+      : name(shownName), exe(std::move(file)) {}
+  const char* name;
+  std::string exe;
   std::unique_ptr<driver::Program> program;
   HWND window = nullptr;
   HWND next = nullptr;
   HWND back = nullptr;
-  std::vector<Probe> stepProbes;  // for the steps from element 1, 2 and 3
-  std::vector<double> samples;
+  std::unique_ptr<ScreenReader> reader;
+  std::vector<Image> elements;  // the settled client area of element 1 .. 4
+  std::vector<double> samples;  // three per round, the steps 1->2, 2->3, 3->4
 };
 
 bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, POINT place) {
@@ -254,23 +262,14 @@ bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, 
   SetForegroundWindow(subject.window);
   Sleep(500);
   Settle(subject.window);
-  const RECT client = driver::ClientScreenRect(subject.window);
-  const std::vector<bool> covered =
-      ChildMask(subject.window, client.right - client.left, client.bottom - client.top);
-  std::vector<Capture> elements{CaptureScreen(client)};
+  subject.reader = std::make_unique<ScreenReader>(driver::ClientScreenRect(subject.window));
+  subject.elements.push_back(subject.reader->Read());
   for (int step = 0; step < kLastElement - kFirstElement; ++step) {
     SendClick(subject.next);
     Settle(subject.window, 200);
-    elements.push_back(CaptureScreen(driver::ClientScreenRect(subject.window)));
-    subject.stepProbes.push_back(FindProbe(elements[step], elements[step + 1], covered));
-    if (!subject.stepProbes.back().found()) {
-      std::size_t differing = 0;
-      for (std::size_t i = 0; i < elements[step].values.size(); ++i) {
-        differing += i < elements[step + 1].values.size() &&
-                     elements[step].values[i] != elements[step + 1].values[i];
-      }
-      std::printf("%s: no pixel tells element %d from %d (%zu pixels differ)\n", subject.exe,
-                  step + 2, step + 1, differing);
+    subject.elements.push_back(subject.reader->Read());
+    if (subject.elements[step] == subject.elements[step + 1]) {
+      std::printf("navigation: %s shows element %d as %d\n", subject.name, step + 2, step + 1);
       return false;
     }
   }
@@ -279,154 +278,253 @@ bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, 
   return true;
 }
 
-void NavigationRound(NavigationSubject& subject, HDC screen) {
-  const POINT origin = ClientOrigin(subject.window);
-  for (const Probe& probe : subject.stepProbes) {
-    const POINT at{origin.x + probe.point.x, origin.y + probe.point.y};
+void NavigationRound(NavigationSubject& subject) {
+  for (int step = 0; step < kLastElement - kFirstElement; ++step) {
     const double start = NowMs();
     PostMessageA(subject.next, BM_CLICK, 0, 0);
-    if (WaitPixel(screen, at, probe.colour, kPixelTimeoutMs)) subject.samples.push_back(NowMs() - start);
+    subject.samples.push_back(WaitImage(*subject.reader, subject.elements[step + 1], start));
     Settle(subject.window);
   }
-  for (std::size_t i = 0; i < subject.stepProbes.size(); ++i) SendClick(subject.back);
+  for (int step = 0; step < kLastElement - kFirstElement; ++step) SendClick(subject.back);
   Settle(subject.window);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Repaint, in process: the program's background erase against a bare BitBlt of the same size.
+void StopNavigationSubject(NavigationSubject& subject) {
+  if (subject.window) driver::CloseWindow(subject.window);
+  if (subject.program) subject.program->WaitExit();
+}
 
-struct RepaintResult {
-  double messageUs = 0;  // WM_ERASEBKGND sent to the window: dialog manager, MainDialogProc
-  double handlerUs = 0;  // HandleMainWindowEvent called directly
-  double callsUs = 0;    // the erase's own GDI calls, written out here
-  double blitUs = 0;     // a bare BitBlt of the client's size
-  int width = 0;
-  int height = 0;
+bool MeasureNavigation(const std::string& dir, NavigationSubject& program,
+                       NavigationSubject& baseline, int rounds) {
+  bool ready = StartNavigationSubject(dir, program, {0, 0});
+  if (ready) {
+    // The baseline in the opposite corner of the screen.
+    const RECT frame = driver::ScreenRect(program.window);
+    ready = StartNavigationSubject(dir, baseline,
+                                   {GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left),
+                                    GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)});
+  }
+  for (int round = 0; ready && round < rounds; ++round) {
+    NavigationRound(round % 2 == 0 ? program : baseline);
+    NavigationRound(round % 2 == 0 ? baseline : program);
+  }
+  StopNavigationSubject(program);
+  StopNavigationSubject(baseline);
+  return ready;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help program's cursor: what mapping the help program costs a fresh process, as a full
+// library and as a data file, taken by the probe program itself.
+
+double HelpLoadRun(bool full) {
+  std::string commandLine = std::string("\"") + kHelpLoadProbeExe + "\" " + (full ? "full" : "data");
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(kHelpLoadProbeExe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &info)) {
+    return kNoSample;
+  }
+  CloseHandle(info.hThread);
+  DWORD code = 0;
+  if (WaitForSingleObject(info.hProcess, 15000) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
+  CloseHandle(info.hProcess);
+  // The probe adds 1, so that 0 says it could not load the help program.
+  return code == 0 || code == STILL_ACTIVE ? kNoSample : (code - 1) / 1000.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// In process: the program's own window built by its own code, for the repaint and the soak.
+
+enum RepaintVariant {
+  kProgramErase,     // WM_ERASEBKGND sent to the main window: dialog manager, MainDialogProc
+  kBaselineErase,    // the same sent to a dialog whose erase makes exactly the required calls
+  kHandlerAlone,     // HandleMainWindowEvent called directly
+  kFourCalls,        // the erase's GDI calls written out, on the program's picture
+  kCallsAndResult,   // those and the message result, written out
+  kCallsInDialog,    // WM_ERASEBKGND sent to a dialog that makes the four calls, no result
+  kResultKept,       // SetWindowLongPtrA(DWLP_MSGRESULT) to the value it holds already
+  kResultChanged,    // the same to 0 and back to 1
+  kDialogRoundTrip,  // WM_ERASEBKGND sent to a dialog that only answers TRUE
+  kBareBlit,         // one BitBlt of a picture of the client's size
+  kRepaintVariants
 };
 
-RepaintResult MeasureRepaint(const std::string& dir) {
-  RepaintResult result;
-  SetCurrentDirectoryA(dir.c_str());
-  InitTrainerState();
-  BuildMainWindow(nullptr);
-  AttachMainWindowHandler(HandleMainWindowEvent);
-  result.width = elementPicture.width;
-  result.height = elementPicture.height;
+struct InProcessResult {
+  std::vector<double> repaint[kRepaintVariants];  // microseconds per erase, paired by sample
+  int width = 0;
+  int height = 0;
+  bool gdiCounted = false;
+  struct Reading {
+    int steps;
+    long long privateBytes;
+    int gdiObjects;
+  };
+  std::vector<Reading> soak;
+};
 
+HBITMAP requiredCallsPicture;
+
+INT_PTR CALLBACK RequiredCallsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_ERASEBKGND) {
+    return baseline::ErasePicture(dialog, reinterpret_cast<HDC>(wParam), requiredCallsPicture,
+                                  elementPicture.width, elementPicture.height);
+  }
+  return FALSE;
+}
+
+// The four calls, and TRUE without a message result.
+INT_PTR CALLBACK CallsOnlyDialogProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_ERASEBKGND) return FALSE;
+  const HDC target = reinterpret_cast<HDC>(wParam);
+  const HDC memory = CreateCompatibleDC(target);
+  SelectObject(memory, requiredCallsPicture);
+  BitBlt(target, 0, 0, elementPicture.width, elementPicture.height, memory, 0, 0, SRCCOPY);
+  DeleteDC(memory);
+  return TRUE;
+}
+
+INT_PTR CALLBACK AnswerOnlyDialogProc(HWND, UINT message, WPARAM, LPARAM) {
+  return message == WM_ERASEBKGND;
+}
+
+long long OwnPrivateBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(GetCurrentProcess(),
+                            reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters)) {
+    return -1;
+  }
+  // Wine leaves PrivateUsage 0 and gives the same quantity (anonymous resident memory and
+  // swap) as PagefileUsage.
+  return static_cast<long long>(counters.PrivateUsage ? counters.PrivateUsage
+                                                      : counters.PagefileUsage);
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void MeasureRepaint(InProcessResult& result, int rounds) {
   const HDC screen = GetDC(nullptr);
+  const int width = elementPicture.width;
+  const int height = elementPicture.height;
   const HDC target = CreateCompatibleDC(screen);
-  const HBITMAP targetBitmap = CreateCompatibleBitmap(screen, result.width, result.height);
+  const HBITMAP targetBitmap = CreateCompatibleBitmap(screen, width, height);
   const HGDIOBJ targetPrevious = SelectObject(target, targetBitmap);
+  // The baseline's own copy of the first picture, loaded as the program loads it.
+  requiredCallsPicture = LoadPictureFile(kFirstPictureFile, width, height);
+  const HWND requiredCalls = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, RequiredCallsDialogProc, 0);
+  const HWND callsOnly = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, CallsOnlyDialogProc, 0);
+  const HWND answerOnly = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, AnswerOnlyDialogProc, 0);
+  // The bare copy copies the same picture: one erase paints it into its source first.
   const HDC source = CreateCompatibleDC(screen);
-  const HBITMAP sourceBitmap = CreateCompatibleBitmap(screen, result.width, result.height);
+  const HBITMAP sourceBitmap = CreateCompatibleBitmap(screen, width, height);
   const HGDIOBJ sourcePrevious = SelectObject(source, sourceBitmap);
-  // The bare copy copies the same picture: the erase paints it into its source first.
   SendMessageA(mainWindow, WM_ERASEBKGND, reinterpret_cast<WPARAM>(source), 0);
-  const HBITMAP spare = CreateCompatibleBitmap(screen, result.width, result.height);
+  const WPARAM targetParam = reinterpret_cast<WPARAM>(target);
 
-  const auto repeat = [](const std::function<void()>& once) {
-    return [once] {
-      for (int i = 0; i < kErasesPerSample; ++i) once();
-    };
-  };
-  const std::function<void()> variants[] = {
-      repeat([&] { SendMessageA(mainWindow, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0); }),
-      repeat([&] {
-        HandleMainWindowEvent(mainWindow, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0);
-      }),
-      repeat([&] {
+  const std::function<void()> variants[kRepaintVariants] = {
+      [&] { SendMessageA(mainWindow, WM_ERASEBKGND, targetParam, 0); },
+      [&] { SendMessageA(requiredCalls, WM_ERASEBKGND, targetParam, 0); },
+      [&] { HandleMainWindowEvent(mainWindow, WM_ERASEBKGND, targetParam, 0); },
+      [&] {
         const HDC memory = CreateCompatibleDC(target);
-        const HGDIOBJ previous = SelectObject(memory, spare);
-        BitBlt(target, 0, 0, result.width, result.height, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, previous);
+        SelectObject(memory, elementPicture.bitmap);
+        BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
         DeleteDC(memory);
-      }),
-      repeat([&] { BitBlt(target, 0, 0, result.width, result.height, source, 0, 0, SRCCOPY); }),
+      },
+      [&] {
+        const HDC memory = CreateCompatibleDC(target);
+        SelectObject(memory, requiredCallsPicture);
+        BitBlt(target, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+        DeleteDC(memory);
+        SetWindowLongPtrA(requiredCalls, DWLP_MSGRESULT, 1);
+      },
+      [&] { SendMessageA(callsOnly, WM_ERASEBKGND, targetParam, 0); },
+      [&] { SetWindowLongPtrA(requiredCalls, DWLP_MSGRESULT, 1); },
+      [&] {
+        SetWindowLongPtrA(requiredCalls, DWLP_MSGRESULT, 0);
+        SetWindowLongPtrA(requiredCalls, DWLP_MSGRESULT, 1);
+      },
+      [&] { SendMessageA(answerOnly, WM_ERASEBKGND, targetParam, 0); },
+      [&] { BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY); },
   };
-  constexpr std::size_t kVariants = std::size(variants);
-  std::vector<double> samples[kVariants];
-  for (const auto& variant : variants) variant();  // warm
-  for (int sample = 0; sample < kRepaintSamples; ++sample) {
-    for (std::size_t turn = 0; turn < kVariants; ++turn) {
-      // Each sample in another order, so that no variant always follows the same one.
-      const std::size_t which = (turn + sample) % kVariants;
-      const double start = NowMs();
-      variants[which]();
-      samples[which].push_back((NowMs() - start) * 1000.0 / kErasesPerSample);
+  const auto sample = [&](std::size_t which) {
+    const double start = NowMs();
+    for (int i = 0; i < kErasesPerSample; ++i) variants[which]();
+    return (NowMs() - start) * 1000.0 / kErasesPerSample;
+  };
+  for (std::size_t which = 0; which < kRepaintVariants; ++which) sample(which);  // warm
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t turn = 0; turn < kRepaintVariants; ++turn) {
+      // Each round in another order, so that no variant always follows the same one.
+      const std::size_t which = (turn + round) % kRepaintVariants;
+      result.repaint[which].push_back(sample(which));
     }
   }
-  result.messageUs = Median(samples[0]);
-  result.handlerUs = Median(samples[1]);
-  result.callsUs = Median(samples[2]);
-  result.blitUs = Median(samples[3]);
+  result.width = width;
+  result.height = height;
 
-  DeleteObject(spare);
   SelectObject(source, sourcePrevious);
   DeleteObject(sourceBitmap);
   DeleteDC(source);
+  DestroyWindow(answerOnly);
+  DestroyWindow(callsOnly);
+  DestroyWindow(requiredCalls);
+  DeleteObject(requiredCallsPicture);
   SelectObject(target, targetPrevious);
   DeleteObject(targetBitmap);
   DeleteDC(target);
   ReleaseDC(nullptr, screen);
+}
+
+// Navigation steps through the real message path, three forward, three back, with the window
+// shown so that every step repaints; private bytes and GDI objects read now and then.
+void Soak(InProcessResult& result, int steps) {
+  ShowWindow(mainWindow, SW_SHOWNOACTIVATE);
+  UpdateWindow(mainWindow);
+  PumpMessages();
+  result.gdiCounted = bench::GdiCountWorks();
+  const auto read = [&](int done) {
+    result.soak.push_back({done, OwnPrivateBytes(), result.gdiCounted ? bench::CountGdiObjects() : -1});
+  };
+  read(0);
+  const HWND next = GetDlgItem(mainWindow, IDC_NEXT);
+  const HWND back = GetDlgItem(mainWindow, IDC_BACK);
+  const int span = kLastElement - kFirstElement;
+  const int readEvery = steps / kSoakReadings;
+  for (int step = 0; step < steps; ++step) {
+    // The ends are reached, never clicked past.
+    SendMessageA((step / span) % 2 == 0 ? next : back, BM_CLICK, 0, 0);
+    PumpMessages();
+    const int done = step + 1;
+    if (done == kSoakWarmupSteps || done % readEvery == 0) read(done);
+  }
+}
+
+InProcessResult MeasureInProcess(const std::string& dir, const Options& options) {
+  InProcessResult result;
+  char saved[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, saved);
+  SetCurrentDirectoryA(dir.c_str());
+  InitTrainerState();
+  BuildMainWindow(nullptr);
+  AttachMainWindowHandler(HandleMainWindowEvent);
+  MeasureRepaint(result, options.rounds);
+  Soak(result, options.soakSteps);
   EndMainWindowRun(0);
   AttachMainWindowHandler(nullptr);
   DeleteObject(displayFont);
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  SetCurrentDirectoryA(temp);  // so that the directory can go
-  return result;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Memory: private bytes of the running program.
-
-long long PrivateBytes(DWORD pid) {
-  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
-  if (!process) return -1;
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  long long bytes = -1;
-  if (GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                           sizeof counters)) {
-    // Wine fills PrivateUsage only for the calling process; for another one it gives the same
-    // quantity (anonymous resident memory and swap) as PagefileUsage alone.
-    bytes = static_cast<long long>(counters.PrivateUsage ? counters.PrivateUsage
-                                                         : counters.PagefileUsage);
-  }
-  CloseHandle(process);
-  return bytes;
-}
-
-struct MemoryResult {
-  long long afterStartup = -1;
-  long long afterWarmup = -1;
-  long long afterSteps = -1;
-};
-
-MemoryResult MeasureMemory(const std::string& dir) {
-  MemoryResult result;
-  driver::Program program(dir);
-  const HWND window = program.WaitMainWindow();
-  if (!window) return result;
-  Sleep(500);
-  Settle(window);
-  result.afterStartup = PrivateBytes(program.pid());
-  const HWND next = GetDlgItem(window, IDC_NEXT);
-  const HWND back = GetDlgItem(window, IDC_BACK);
-  const int span = kLastElement - kFirstElement;
-  for (int step = 0; step < kMemorySteps; ++step) {
-    // Three steps forward, three back: the ends are reached, never clicked past.
-    SendClick((step / span) % 2 == 0 ? next : back);
-    if (step + 1 == kMemoryWarmupSteps) {
-      Settle(window);
-      result.afterWarmup = PrivateBytes(program.pid());
-    }
-  }
-  Sleep(500);
-  Settle(window);
-  result.afterSteps = PrivateBytes(program.pid());
-  driver::CloseWindow(window);
-  program.WaitExit();
+  SetCurrentDirectoryA(saved);  // so that the directory can go
   return result;
 }
 
@@ -495,101 +593,192 @@ bool IsSystemDll(const std::string& name) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The table.
+// Pictures of other sizes for the scale runs, scaled from the shipped ones by the system.
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
-
-void PrintRatioRow(const char* what, double tervix, double baseline, const char* unit, double goal,
-                   std::size_t samples) {
-  const double ratio = baseline > 0 ? tervix / baseline : 0;
-  std::printf("%-22s %9.2f %-3s %9.2f %-3s %6.3f  <= %.2f  %-6s  %zu\n", what, tervix, unit, baseline,
-              unit, ratio, goal, Verdict(tervix > 0 && ratio <= goal), samples);
+bool WriteScaledPictures(const driver::TempDir& dir, PictureSize size) {
+  for (int element = kFirstElement; element <= kLastElement; ++element) {
+    const auto scaled = static_cast<HBITMAP>(
+        LoadImageA(nullptr, driver::PicturePath(element).c_str(), IMAGE_BITMAP, size.width,
+                   size.height, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!scaled) return false;
+    const std::size_t stride = (static_cast<std::size_t>(size.width) * 3 + 3) & ~std::size_t{3};
+    const std::size_t headers = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    std::vector<char> file(headers + stride * size.height);
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;  // "BM"
+    fileHeader.bfSize = static_cast<DWORD>(file.size());
+    fileHeader.bfOffBits = static_cast<DWORD>(headers);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = size.width;
+    info.biHeight = size.height;  // bottom-up, as files usually are
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, scaled, 0, size.height, file.data() + headers,
+                               reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(scaled);
+    if (rows != size.height) return false;
+    std::memcpy(file.data(), &fileHeader, sizeof fileHeader);
+    std::memcpy(file.data() + sizeof fileHeader, &info, sizeof info);
+    char name[] = "0.bmp";
+    name[0] = static_cast<char>('0' + element);
+    dir.Write(name, file);
+  }
+  return true;
 }
 
-// A row that explains another: no goal of its own.
-void PrintPartRow(const char* what, double tervix, double baseline, const char* unit,
-                  std::size_t samples) {
-  std::printf("%-22s %9.2f %-3s %9.2f %-3s %6.3f  %-8s %-6s  %zu\n", what, tervix, unit, baseline,
-              unit, baseline > 0 ? tervix / baseline : 0, "", "", samples);
+// ---------------------------------------------------------------------------------------------
+// The tables, in Markdown.
+
+void PrintHeader() {
+  std::printf("| measure | tervix.exe | baseline | ratio (quartiles) | goal | result | pairs |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+}
+
+std::string Figure(double value, const char* unit) {
+  char text[64];
+  std::snprintf(text, sizeof text, value >= 100 ? "%.1f %s" : "%.2f %s", value, unit);
+  return text;
+}
+
+std::string RatioText(const Spread& ratio) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f)", ratio.median, ratio.lower, ratio.upper);
+  return text;
+}
+
+// The medians of both, the paired ratio with its quartiles and, with a goal, the verdict.
+Spread PrintRatioRow(const char* what, const std::vector<double>& subject,
+                     const std::vector<double>& baseline, const char* unit, double goal = 0) {
+  const Spread ratio = bench::Quartiles(bench::PairedRatios(subject, baseline));
+  char goalText[32] = "";
+  if (goal > 0) std::snprintf(goalText, sizeof goalText, "<= %.2f", goal);
+  std::printf("| %s | %s | %s | %s | %s | %s | %zu |\n", what,
+              Figure(bench::Quartiles(subject).median, unit).c_str(),
+              Figure(bench::Quartiles(baseline).median, unit).c_str(), RatioText(ratio).c_str(),
+              goalText, goal > 0 ? bench::Verdict(ratio, goal) : "", ratio.count);
+  return ratio;
+}
+
+void PrintSoakRows(const InProcessResult& result) {
+  const auto warm = std::find_if(result.soak.begin(), result.soak.end(), [](const auto& reading) {
+    return reading.steps == kSoakWarmupSteps;
+  });
+  if (result.soak.empty() || warm == result.soak.end()) return;
+  const auto& first = result.soak.front();
+  const auto& last = result.soak.back();
+  const long long growth = last.privateBytes - warm->privateBytes;
+  long long highest = 0;
+  int gdiLow = warm->gdiObjects;
+  int gdiHigh = warm->gdiObjects;
+  for (auto it = warm; it != result.soak.end(); ++it) {
+    highest = std::max(highest, it->privateBytes - warm->privateBytes);
+    gdiLow = std::min(gdiLow, it->gdiObjects);
+    gdiHigh = std::max(gdiHigh, it->gdiObjects);
+  }
+  std::printf("| private bytes, %d steps | %+lld B from step %d to %d (at most %+lld B between); "
+              "%+lld B over the first %d | | | <= %+lld B | %s | |\n",
+              last.steps, growth, kSoakWarmupSteps, last.steps, highest,
+              warm->privateBytes - first.privateBytes, kSoakWarmupSteps, kFlatBytes,
+              first.privateBytes > 0 && highest <= kFlatBytes ? "met" : "MISSED");
+  if (!result.gdiCounted) {
+    std::printf("| GDI objects, %d steps | not counted: the handle probe did not check out | | | "
+                "flat | NOT MEASURED | |\n", last.steps);
+    return;
+  }
+  std::printf("| GDI objects, %d steps | %d at start-up, %d to %d from step %d to %d | | | flat | %s | |\n",
+              last.steps, first.gdiObjects, gdiLow, gdiHigh, kSoakWarmupSteps, last.steps,
+              gdiLow == gdiHigh ? "met" : "MISSED");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scale runs: the start-up and the step against their baselines with larger pictures.
+
+void MeasureScale(const Options& options) {
+  std::printf("\n| pictures | start-up: tervix.exe | picture baseline | ratio (quartiles) | "
+              "step: tervix.exe | navigation baseline | ratio (quartiles) |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  for (const PictureSize size : kScaleSizes) {
+    driver::TempDir dir;
+    if (size.width == 420 && size.height == 395) {
+      dir.CopyAllPictures();
+    } else if (!WriteScaledPictures(dir, size)) {
+      std::printf("| %d x %d | the pictures could not be written | | | | | |\n", size.width,
+                  size.height);
+      continue;
+    }
+    std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
+                                        {"picture baseline", kPictureBaselineExe}};
+    const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
+    NavigationSubject program{"tervix.exe", driver::kTervixExe};
+    NavigationSubject baseline{"navigation baseline", kNavigationBaselineExe};
+    const bool navigationMeasured =
+        MeasureNavigation(dir.path(), program, baseline, options.rounds);
+    const auto median = [](const std::vector<double>& samples) {
+      return bench::Quartiles(samples).median;
+    };
+    const Spread startupRatio =
+        bench::Quartiles(bench::PairedRatios(startup[0].samples, startup[1].samples));
+    const Spread stepRatio = bench::Quartiles(bench::PairedRatios(program.samples, baseline.samples));
+    std::printf("| %d x %d | %s | %s | %s | %s | %s | %s |\n", size.width, size.height,
+                startupMeasured ? Figure(median(startup[0].samples), "ms").c_str() : "-",
+                startupMeasured ? Figure(median(startup[1].samples), "ms").c_str() : "-",
+                startupMeasured ? RatioText(startupRatio).c_str() : "not measured",
+                navigationMeasured ? Figure(median(program.samples), "ms").c_str() : "-",
+                navigationMeasured ? Figure(median(baseline.samples), "ms").c_str() : "-",
+                navigationMeasured ? RatioText(stepRatio).c_str() : "not measured");
+  }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IONBF, 0);
+  Options options;
+  if (!ParseOptions(argc, argv, options)) return 2;
   driver::TempDir dir;
   dir.CopyAllPictures();
-  const HDC screen = GetDC(nullptr);
-
-  // Start-up: learn each program's painted probe from one run of it, and the bare desktop's.
-  std::printf("calibrating...\n");
-  const char* const startupExes[] = {driver::kTervixExe, kStartupBaselineExe, kPlatformBaselineExe,
-                                     kPictureBaselineExe};
-  constexpr std::size_t kStartupSubjects = std::size(startupExes);
-  std::vector<Calibrated> calibration;
-  for (const char* exe : startupExes) calibration.push_back(CalibrationRun(dir.path(), exe));
-  Sleep(500);
-  std::vector<StartupSubject> subjects;
-  for (std::size_t i = 0; i < kStartupSubjects; ++i) {
-    const Capture desktop = CaptureScreen(calibration[i].client);
-    StartupSubject subject{startupExes[i],
-                           FindProbe(desktop, calibration[i].painted, calibration[i].covered),
-                           calibration[i].origin};
-    if (!subject.probe.found()) {
-      std::printf("no start-up probe found for %s\n", startupExes[i]);
-      return 1;
-    }
-    subject.background = desktop.At(subject.probe.point.x, subject.probe.point.y);
-    subjects.push_back(subject);
+  // The A/A subject: the very same file under another name, a second program to Wine.
+  const std::string copy = Directory(driver::kTervixExe) + kCopyName;
+  if (!CopyFileA(driver::kTervixExe, copy.c_str(), FALSE)) {
+    std::printf("cannot copy %s to %s\n", driver::kTervixExe, copy.c_str());
+    return 1;
   }
 
-  std::printf("start-up, %d runs each...\n", kStartupRuns);
-  std::vector<double> startup[kStartupSubjects];
-  for (int run = 0; run < kStartupRuns; ++run) {
-    // Forwards, then backwards, so that a drift of the machine weighs on all alike.
-    for (std::size_t turn = 0; turn < kStartupSubjects; ++turn) {
-      const std::size_t which = run % 2 == 0 ? turn : kStartupSubjects - 1 - turn;
-      const double ms = StartupRun(dir.path(), subjects[which], screen);
-      if (ms >= 0) startup[which].push_back(ms);
-    }
+  std::printf("start-up, %d rounds...\n", options.rounds);
+  enum { kTervix, kCopy, kBare, kPlatform, kPicture };
+  std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
+                                      {"its copy", copy},
+                                      {"bare baseline", kStartupBaselineExe},
+                                      {"platform baseline", kPlatformBaselineExe},
+                                      {"picture baseline", kPictureBaselineExe}};
+  const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
+  DeleteFileA(copy.c_str());
+
+  std::printf("navigation, %d rounds...\n", options.rounds);
+  NavigationSubject program{"tervix.exe", driver::kTervixExe};
+  NavigationSubject baseline{"navigation baseline", kNavigationBaselineExe};
+  const bool navigationMeasured = MeasureNavigation(dir.path(), program, baseline, options.rounds);
+
+  std::printf("help program, %d rounds...\n", options.rounds);
+  std::vector<double> helpFull, helpData;
+  for (int round = 0; round < options.rounds; ++round) {
+    const bool fullFirst = round % 2 == 0;
+    const double first = HelpLoadRun(fullFirst);
+    const double second = HelpLoadRun(!fullFirst);
+    helpFull.push_back(fullFirst ? first : second);
+    helpData.push_back(fullFirst ? second : first);
   }
 
-  std::printf("navigation, %d rounds each...\n", kNavigationRounds);
-  NavigationSubject tervixNavigation{driver::kTervixExe, {}, {}, {}, {}, {}, {}};
-  NavigationSubject baselineNavigation{kNavigationBaselineExe, {}, {}, {}, {}, {}, {}};
-  bool navigationReady = StartNavigationSubject(dir.path(), tervixNavigation, {0, 0});
-  if (navigationReady) {
-    // The baseline in the opposite corner of the screen.
-    const RECT frame = driver::ScreenRect(tervixNavigation.window);
-    navigationReady = StartNavigationSubject(
-        dir.path(), baselineNavigation,
-        {GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left),
-         GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)});
-  }
-  if (navigationReady) {
-    for (int round = 0; round < kNavigationRounds; ++round) {
-      NavigationRound(round % 2 == 0 ? tervixNavigation : baselineNavigation, screen);
-      NavigationRound(round % 2 == 0 ? baselineNavigation : tervixNavigation, screen);
-    }
-  } else {
-    std::printf("navigation: no probe found\n");
-  }
-  for (NavigationSubject* subject : {&tervixNavigation, &baselineNavigation}) {
-    if (subject->window) driver::CloseWindow(subject->window);
-    if (subject->program) subject->program->WaitExit();
-  }
+  std::printf("repaint, %d rounds of %d erases; soak, %d steps...\n", options.rounds,
+              kErasesPerSample, options.soakSteps);
+  const InProcessResult inProcess = MeasureInProcess(dir.path(), options);
 
-  std::printf("memory, %d steps...\n", kMemorySteps);
-  const MemoryResult memory = MeasureMemory(dir.path());
-
-  std::printf("repaint, %d samples of %d each...\n", kRepaintSamples, kErasesPerSample);
-  const RepaintResult repaint = MeasureRepaint(dir.path());
-  ReleaseDC(nullptr, screen);
-
-  const std::string tervixPath = driver::kTervixExe;
-  const long tervixSize = static_cast<long>(driver::ReadFileBytes(tervixPath).size());
-  const long baselineSize = static_cast<long>(driver::ReadFileBytes(kStartupBaselineExe).size());
-  const Imports imports = ReadImports(tervixPath);
+  const long tervixSize = static_cast<long>(driver::ReadFileBytes(driver::kTervixExe).size());
+  const Imports imports = ReadImports(driver::kTervixExe);
   bool allSystem = imports.readable && !imports.dlls.empty();
   std::string importList;
   for (const std::string& dll : imports.dlls) {
@@ -598,64 +787,77 @@ int main() {
     importList += (importList.empty() ? "" : ", ") + dll + (system ? "" : " (NOT a system DLL)");
   }
 
-  std::printf("\n%-22s %13s %13s %6s  %-8s %-6s  %s\n", "measure", "tervix.exe", "baseline",
-              "ratio", "goal", "result", "samples each");
-  const std::size_t startupSamples =
-      std::min({startup[0].size(), startup[1].size(), startup[2].size(), startup[3].size()});
-  PrintRatioRow("start-up", Median(startup[0]), Median(startup[1]), "ms", kStartupGoal,
-                startupSamples);
-  PrintPartRow(" platform baseline", Median(startup[2]), Median(startup[1]), "ms", startupSamples);
-  PrintPartRow(" picture baseline", Median(startup[3]), Median(startup[1]), "ms", startupSamples);
-  PrintPartRow(" tervix/picture base", Median(startup[0]), Median(startup[3]), "ms",
-               startupSamples);
-  PrintRatioRow("navigation step", Median(tervixNavigation.samples),
-                Median(baselineNavigation.samples), "ms", kNavigationGoal,
-                std::min(tervixNavigation.samples.size(), baselineNavigation.samples.size()));
-  PrintRatioRow("repaint", repaint.messageUs, repaint.blitUs, "us", kRepaintGoal, kRepaintSamples);
-  PrintPartRow(" handler alone", repaint.handlerUs, repaint.blitUs, "us", kRepaintSamples);
-  PrintPartRow(" its GDI calls alone", repaint.callsUs, repaint.blitUs, "us", kRepaintSamples);
-  std::printf("%-22s %9ld B   %9ld B   %6s  <= %ld B  %-6s\n", "size", tervixSize, baselineSize,
-              "", kSizeGoalBytes, Verdict(tervixSize > 0 && tervixSize <= kSizeGoalBytes));
-  std::printf("%-22s %s  %s\n", "imports", importList.c_str(), Verdict(allSystem));
-  const long long growth = memory.afterSteps - memory.afterStartup;
-  const bool memoryRead = memory.afterStartup > 0 && memory.afterSteps > 0;
-  std::printf("%-22s %+9lld B after %d steps (%+lld B after the first %d)  <= %lld B  %s\n",
-              "private bytes", growth, kMemorySteps, memory.afterWarmup - memory.afterStartup,
-              kMemoryWarmupSteps, kMemoryGoalBytes,
-              memoryRead ? Verdict(growth <= kMemoryGoalBytes) : "NOT READ");
-
-  // Where a goal is missed, what the program cannot help: the parts it must do in any case.
-  const double bare = Median(startup[1]);
-  if (bare > 0 && Median(startup[0]) > kStartupGoal * bare) {
-    std::printf("\nstart-up missed: the work every start must do before the window shows (the"
-                " imports, COM, the common\n  controls and the first picture) is already %.0f%% of"
-                " the bare baseline; tervix.exe's own part (controls,\n  fonts, link label, their"
-                " first paint) adds %.0f%% to that.\n",
-                (Median(startup[3]) / bare - 1) * 100,
-                (Median(startup[0]) / Median(startup[3]) - 1) * 100);
+  std::printf("\n");
+  PrintHeader();
+  if (startupMeasured) {
+    PrintRatioRow("start-up, against the picture baseline", startup[kTervix].samples,
+                  startup[kPicture].samples, "ms", kStartupGoal);
+    PrintRatioRow("- A/A: its identical copy against tervix.exe", startup[kCopy].samples,
+                  startup[kTervix].samples, "ms");
+    PrintRatioRow("- tervix.exe against the bare baseline", startup[kTervix].samples,
+                  startup[kBare].samples, "ms");
+    PrintRatioRow("- platform baseline against the bare one", startup[kPlatform].samples,
+                  startup[kBare].samples, "ms");
+    PrintRatioRow("- picture baseline against the bare one", startup[kPicture].samples,
+                  startup[kBare].samples, "ms");
+  } else {
+    std::printf("| start-up | not measured | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
   }
-  if (repaint.blitUs > 0 && repaint.messageUs > kRepaintGoal * repaint.blitUs) {
-    std::printf("\nrepaint missed: the memory DC that every erase makes, selects the picture into"
-                " and deletes costs\n  %.1fx a bare BitBlt under Wine (SelectObject of any bitmap is"
-                " slow there); the handler adds %+.0f%% to\n  these calls, the dialog manager's result"
-                " (DWL_MSGRESULT, a wineserver call) %.0f us.\n",
-                repaint.callsUs / repaint.blitUs, (repaint.handlerUs / repaint.callsUs - 1) * 100,
-                repaint.messageUs - repaint.handlerUs);
+  PrintRatioRow("- help program as a full library against as a data file", helpFull, helpData,
+                "ms");
+  if (navigationMeasured) {
+    PrintRatioRow("navigation step", program.samples, baseline.samples, "ms", kNavigationGoal);
+  } else {
+    std::printf("| navigation step | not measured | | | <= %.2f | NOT MEASURED | |\n",
+                kNavigationGoal);
   }
+  const auto& repaint = inProcess.repaint;
+  PrintRatioRow("repaint, against the required calls", repaint[kProgramErase],
+                repaint[kBaselineErase], "us", kRepaintGoal);
+  PrintRatioRow("- the handler called directly", repaint[kHandlerAlone], repaint[kBaselineErase],
+                "us");
+  PrintRatioRow("- its four GDI calls written out", repaint[kFourCalls], repaint[kBaselineErase],
+                "us");
+  PrintRatioRow("- the required calls written out, no message", repaint[kCallsAndResult],
+                repaint[kBaselineErase], "us");
+  PrintRatioRow("- a dialog that makes the four calls, no result", repaint[kCallsInDialog],
+                repaint[kBaselineErase], "us");
+  PrintRatioRow("- the message result set to the value it holds", repaint[kResultKept],
+                repaint[kBaselineErase], "us");
+  PrintRatioRow("- the message result changed to 0 and back to 1", repaint[kResultChanged],
+                repaint[kBaselineErase], "us");
+  PrintRatioRow("- a dialog that only answers the erase", repaint[kDialogRoundTrip],
+                repaint[kBaselineErase], "us");
+  PrintRatioRow("- tervix.exe against a bare BitBlt", repaint[kProgramErase], repaint[kBareBlit],
+                "us");
+  std::printf("| size | %ld B | | | <= %ld B | %s | |\n", tervixSize, kSizeGoalBytes,
+              tervixSize > 0 && tervixSize <= kSizeGoalBytes ? "met" : "MISSED");
+  std::printf("| imports | %s | | | system DLLs only | %s | |\n", importList.c_str(),
+              allSystem ? "met" : "MISSED");
+  PrintSoakRows(inProcess);
 
-  std::printf("\nstart-up: process creation to the visible window showing its painted pixel at"
-              " client (%ld, %ld) for tervix.exe, (%ld, %ld) for the bare baseline.\n"
-              "  platform baseline: the bare one plus tervix.exe's imports, CoInitialize and"
-              " InitCommonControlsEx; picture baseline: plus 1.bmp loaded and erased.\n",
-              subjects[0].probe.point.x, subjects[0].probe.point.y, subjects[1].probe.point.x,
-              subjects[1].probe.point.y);
-  std::printf("navigation: click on IDC_NEXT to the next picture's pixel on the screen, steps"
-              " 1->2, 2->3, 3->4.\n");
-  std::printf("repaint: per WM_ERASEBKGND sent to the main window (%d x %d client) vs per bare"
-              " BitBlt of that size;\n  handler alone: HandleMainWindowEvent called directly; its"
-              " GDI calls alone: CreateCompatibleDC, SelectObject, BitBlt, DeleteDC.\n",
-              repaint.width, repaint.height);
-  std::printf("private bytes: at start-up %lld B, after %d steps %lld B.\n", memory.afterStartup,
-              kMemorySteps, memory.afterSteps);
+  std::printf("\nstart-up: process creation until the whole client area equals the image it"
+              " settles to, learned from one run of each program;\n  platform baseline: the bare"
+              " one plus tervix.exe's imports, CoInitialize and InitCommonControlsEx; picture"
+              " baseline: plus 1.bmp loaded and erased.\n");
+  std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
+              " element's settled image, steps 1->2, 2->3, 3->4.\n");
+  std::printf("repaint: per WM_ERASEBKGND on a memory DC, %d x %d client, %d erases a sample;"
+              " the required calls: CreateCompatibleDC, SelectObject\n  of the picture, BitBlt,"
+              " DeleteDC and SetWindowLongPtrA(DWLP_MSGRESULT), in a dialog of the same"
+              " template.\n",
+              inProcess.width, inProcess.height, kErasesPerSample);
+  std::printf("soak: in process, the program's own code; private bytes:");
+  for (const auto& reading : inProcess.soak) std::printf(" %d:%lld", reading.steps, reading.privateBytes);
+  std::printf("\n  GDI objects (every GDI handle index whose GetObjectType is not 0):");
+  for (const auto& reading : inProcess.soak) std::printf(" %d:%d", reading.steps, reading.gdiObjects);
+  std::printf("\nratios: the median of the ratios paired within a round, with their quartiles;"
+              " a goal is met when the upper quartile\n  is within it, missed when the lower one"
+              " is beyond it, undecided otherwise.\n");
+
+  if (options.scale) {
+    std::printf("\nscale, %d rounds a size...\n", options.rounds);
+    MeasureScale(options);
+  }
   return 0;
 }

@@ -44,7 +44,7 @@ HCURSOR LoadHelpHandCursor() {
   if (length == 0 || length + sizeof kHelpProgram > MAX_PATH) return nullptr;
   std::memcpy(path + length, kHelpProgram, sizeof kHelpProgram);
   // Only the resources are wanted: mapped as a data file, the help program resolves none of
-  // its imports and runs no code, which under Wine saves tens of milliseconds at start-up.
+  // its imports and runs none of its code.
   const HMODULE help = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!help) return nullptr;
   // The cursor lives in the module's resources: keep a copy of our own before releasing it.
