@@ -89,6 +89,7 @@ TEST(Worksheet, HoldsTheHeadingsAndEveryElementByName) {
     EXPECT_TRUE(HasLine(pages[i / 2], std::to_string(i + 1) + ". Элемент " + kNames[i]));
     EXPECT_TRUE(HasLine(pages[2], std::string("Элемент ") + kNames[i]));
   }
+  EXPECT_TRUE(HasLine(pages[1], "5. Зарубежные обозначения"));
   EXPECT_TRUE(HasLine(pages[2], "Ответы для учителя"));
 }
 
@@ -151,7 +152,7 @@ TEST(Worksheet, AnswerKeyTablesAreTheProgramsEvaluation) {
 
 // Every page rendered: nothing but greys, and ink on each.
 TEST(Worksheet, IsBlackAndWhite) {
-  const std::string prefix = ArtDir() + "/worksheet-page";
+  const std::string prefix = ScratchDir() + "/worksheet-page";
   ASSERT_EQ(std::system(("pdftoppm -r 50 '" + Worksheet() + "' '" + prefix + "'").c_str()), 0);
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
