@@ -1,6 +1,7 @@
-// The committed element pictures and program icon: files of the designed form that the
-// system's loader reads, with the wires exactly where the buttons and the output indicator
-// sit over them.
+// The committed pictures (the element pictures of both symbol sets and the teachers'
+// template) and the program icon: files of the designed form that the system's loader
+// reads, with the wires exactly where the buttons and the output indicator sit over them
+// and nothing but plain background and wires under any control.
 
 #include <windows.h>
 
@@ -30,7 +31,7 @@ struct Picture {
   BITMAPFILEHEADER file{};
   BITMAPINFOHEADER info{};
 
-  explicit Picture(int element) : bytes(driver::ReadFileBytes(driver::PicturePath(element))) {
+  explicit Picture(const std::string& path) : bytes(driver::ReadFileBytes(path)) {
     file = ReadAt<BITMAPFILEHEADER>(bytes, 0);
     info = ReadAt<BITMAPINFOHEADER>(bytes, sizeof(BITMAPFILEHEADER));
   }
@@ -49,37 +50,75 @@ struct Picture {
   }
 };
 
-TEST(ElementPictures, AreUncompressed24BitFilesOfTheClientSizeAt96Dpi) {
+// A set of committed pictures, and the colours that may lie under the controls: the
+// background, the bands behind the labels and the wires, each drawn on whole pixels, so
+// that any text or symbol drawn under a control would show as a colour of its own.
+struct PictureSet {
+  std::vector<std::string> files;  // Windows paths
+  std::vector<std::uint32_t> underControls;
+};
+
+std::string SourcePath(const std::string& relative) {
+  return std::string(driver::kSourceDir) + "/" + relative;
+}
+
+std::vector<std::string> ElementFiles(const std::string& folder) {
+  std::vector<std::string> files;
   for (int element = 1; element <= 4; ++element) {
-    SCOPED_TRACE("picture " + std::to_string(element));
-    const Picture picture(element);
-    ASSERT_GE(picture.bytes.size(), sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
-    EXPECT_EQ(picture.file.bfType, 0x4D42);  // "BM"
-    EXPECT_EQ(picture.file.bfSize, picture.bytes.size());
-    EXPECT_EQ(picture.file.bfOffBits, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
-    EXPECT_EQ(picture.info.biSize, sizeof(BITMAPINFOHEADER));
-    // 280 x 243 dialog units at base units 6 x 13, rows stored bottom-up.
-    EXPECT_EQ(picture.info.biWidth, 420);
-    EXPECT_EQ(picture.info.biHeight, 395);
-    EXPECT_EQ(picture.info.biPlanes, 1);
-    EXPECT_EQ(picture.info.biBitCount, 24);
-    EXPECT_EQ(picture.info.biCompression, static_cast<DWORD>(BI_RGB));
-    EXPECT_EQ(picture.bytes.size(),
-              picture.file.bfOffBits + picture.RowBytes() * static_cast<std::size_t>(395));
+    files.push_back(SourcePath(folder + std::to_string(element) + ".bmp"));
+  }
+  return files;
+}
+
+const std::vector<PictureSet>& PictureSets() {
+  namespace pl = picture_layout;
+  static const std::vector<std::uint32_t> plain{pl::kBackgroundColour, pl::kNameBandColour,
+                                                pl::kControlBandColour, pl::kWireColour};
+  static const std::vector<PictureSet> sets{
+      {ElementFiles("pictures/"), plain},
+      {ElementFiles("pictures/ansi/"), plain},
+      {{SourcePath("pictures/template/шаблон.bmp")},
+       {pl::kBackgroundColour, pl::kNameBandColour, pl::kControlBandColour, pl::kWireColour,
+        pl::kTemplateOutlineColour}},
+  };
+  return sets;
+}
+
+TEST(Pictures, AreUncompressed24BitFilesOfTheClientSizeAt96Dpi) {
+  for (const PictureSet& set : PictureSets()) {
+    for (const std::string& file : set.files) {
+      SCOPED_TRACE(file);
+      const Picture picture(file);
+      ASSERT_GE(picture.bytes.size(), sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+      EXPECT_EQ(picture.file.bfType, 0x4D42);  // "BM"
+      EXPECT_EQ(picture.file.bfSize, picture.bytes.size());
+      EXPECT_EQ(picture.file.bfOffBits, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+      EXPECT_EQ(picture.info.biSize, sizeof(BITMAPINFOHEADER));
+      // 280 x 243 dialog units at base units 6 x 13, rows stored bottom-up.
+      EXPECT_EQ(picture.info.biWidth, 420);
+      EXPECT_EQ(picture.info.biHeight, 395);
+      EXPECT_EQ(picture.info.biPlanes, 1);
+      EXPECT_EQ(picture.info.biBitCount, 24);
+      EXPECT_EQ(picture.info.biCompression, static_cast<DWORD>(BI_RGB));
+      EXPECT_EQ(picture.bytes.size(),
+                picture.file.bfOffBits + picture.RowBytes() * static_cast<std::size_t>(395));
+    }
   }
 }
 
-TEST(ElementPictures, LoadAtTheClientSizeThroughTheSystemLoader) {
-  for (int element = 1; element <= 4; ++element) {
-    SCOPED_TRACE("picture " + std::to_string(element));
-    const auto bitmap = static_cast<HBITMAP>(LoadImageA(
-        nullptr, driver::PicturePath(element).c_str(), IMAGE_BITMAP, 420, 395, LR_LOADFROMFILE));
-    ASSERT_NE(bitmap, nullptr);
-    BITMAP info{};
-    ASSERT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
-    EXPECT_EQ(info.bmWidth, 420);
-    EXPECT_EQ(info.bmHeight, 395);
-    DeleteObject(bitmap);
+TEST(Pictures, LoadAtTheClientSizeThroughTheSystemLoader) {
+  for (const PictureSet& set : PictureSets()) {
+    for (const std::string& file : set.files) {
+      SCOPED_TRACE(file);
+      const auto bitmap = static_cast<HBITMAP>(
+          LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 420, 395, LR_LOADFROMFILE));
+      ASSERT_NE(bitmap, nullptr);
+      BITMAP info{};
+      ASSERT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+      EXPECT_EQ(info.bmWidth, 420);
+      EXPECT_EQ(info.bmHeight, 395);
+      DeleteObject(bitmap);
+    }
   }
 }
 
@@ -97,26 +136,57 @@ constexpr WireMeeting kWireMeetings[] = {
     {IDC_OUTPUT, false},
 };
 
-TEST(ElementPictures, WiresMeetTheInputButtonsAndTheOutputIndicator) {
-  for (int element = 1; element <= 4; ++element) {
-    const Picture picture(element);
-    ASSERT_EQ(picture.info.biWidth, 420);
-    ASSERT_EQ(picture.info.biHeight, 395);
-    for (const WireMeeting& meeting : kWireMeetings) {
-      SCOPED_TRACE("picture " + std::to_string(element) + ", control " +
-                   std::to_string(meeting.id));
-      const DialogUnitRect r = picture_layout::ControlRect(meeting.id);
-      ASSERT_GT(r.width, 0);
-      const int xDu = meeting.atRightEdge ? r.x + r.width : r.x;
-      const int x = xDu * 6 / 4;
-      const int y = (2 * r.y + r.height) * 13 / 16;  // the middle, y + height / 2
-      // Under the control's edge and just beside it, so the control sits on the wire.
-      for (int dx = -4; dx <= 4; dx += 2) {
-        EXPECT_EQ(picture.Pixel(x + dx, y), picture_layout::kWireColour) << "at x " << x + dx;
+TEST(Pictures, WiresMeetTheInputButtonsAndTheOutputIndicator) {
+  for (const PictureSet& set : PictureSets()) {
+    for (const std::string& file : set.files) {
+      const Picture picture(file);
+      ASSERT_EQ(picture.info.biWidth, 420);
+      ASSERT_EQ(picture.info.biHeight, 395);
+      for (const WireMeeting& meeting : kWireMeetings) {
+        SCOPED_TRACE(file + ", control " + std::to_string(meeting.id));
+        const DialogUnitRect r = picture_layout::ControlRect(meeting.id);
+        ASSERT_GT(r.width, 0);
+        const int xDu = meeting.atRightEdge ? r.x + r.width : r.x;
+        const int x = xDu * 6 / 4;
+        const int y = (2 * r.y + r.height) * 13 / 16;  // the middle, y + height / 2
+        // Under the control's edge and just beside it, so the control sits on the wire.
+        for (int dx = -4; dx <= 4; dx += 2) {
+          EXPECT_EQ(picture.Pixel(x + dx, y), picture_layout::kWireColour) << "at x " << x + dx;
+        }
+        // A line, not a block: clear a little above and below.
+        EXPECT_NE(picture.Pixel(x, y - 10), picture_layout::kWireColour);
+        EXPECT_NE(picture.Pixel(x, y + 10), picture_layout::kWireColour);
       }
-      // A line, not a block: clear a little above and below.
-      EXPECT_NE(picture.Pixel(x, y - 10), picture_layout::kWireColour);
-      EXPECT_NE(picture.Pixel(x, y + 10), picture_layout::kWireColour);
+    }
+  }
+}
+
+TEST(Pictures, NothingButPlainColoursLiesUnderAControl) {
+  for (const PictureSet& set : PictureSets()) {
+    for (const std::string& file : set.files) {
+      const Picture picture(file);
+      ASSERT_EQ(picture.info.biWidth, 420);
+      ASSERT_EQ(picture.info.biHeight, 395);
+      for (const ControlRow& row : kControlTable) {
+        SCOPED_TRACE(file + ", control " + std::to_string(row.id));
+        // The pixels wholly under the control at the 96-dpi size.
+        const int left = (row.rect.x * 6 + 3) / 4;
+        const int right = (row.rect.x + row.rect.width) * 6 / 4;
+        const int top = (row.rect.y * 13 + 7) / 8;
+        const int bottom = (row.rect.y + row.rect.height) * 13 / 8;
+        int foreign = 0;
+        for (int y = top; y < bottom; ++y) {
+          for (int x = left; x < right; ++x) {
+            const std::uint32_t p = picture.Pixel(x, y);
+            bool plain = false;
+            for (const std::uint32_t colour : set.underControls) plain = plain || p == colour;
+            if (!plain && ++foreign <= 3) {
+              ADD_FAILURE() << "colour " << std::hex << p << " at " << std::dec << x << ", " << y;
+            }
+          }
+        }
+        EXPECT_EQ(foreign, 0);
+      }
     }
   }
 }

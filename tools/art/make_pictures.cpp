@@ -1,16 +1,21 @@
-// Draws the four element pictures and the program icon. A host program (Linux, Cairo), not
-// part of tervix.exe: its output is committed, so building the program needs none of this.
+// Draws the element pictures, the program icon and the teachers' materials. A host program
+// (Linux, Cairo), not part of tervix.exe: the pictures and the icon are committed, so
+// building the program needs none of this; the rest is made by the release.
 //
 // Usage: make_pictures pictures PICTURES_DIR ICON_FILE
-// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395) and ICON_FILE (one
-// 32 x 32 image of 16 colours);
+// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the same elements in
+// the symbols used abroad in PICTURES_DIR/ansi/, the picture template
+// PICTURES_DIR/template/шаблон.bmp, and ICON_FILE (one 32 x 32 image of 16 colours);
 //        make_pictures icons ICONS_DIR
-// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR.
+// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
+//        make_pictures worksheet PDF_FILE
+// writes the pupils' worksheet (A4, with its answer key) as a PDF.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
 // area, so at any other size it still lines up with the controls drawn over it.
 
+#include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
@@ -150,7 +155,7 @@ constexpr TextStyle kTableStyle{true, 18};
 static_assert(kRuleStyle.sizePx >= kMinTextPx && kTableStyle.sizePx >= kMinTextPx &&
               kLetterStyle.sizePx >= kMinTextPx && kFormulaStyle.sizePx >= kMinTextPx);
 
-enum class Align { kLeft, kCentre };
+enum class Align { kLeft, kCentre, kRight };
 
 void SelectStyle(cairo_t* cr, const TextStyle& style) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -177,7 +182,9 @@ std::array<double, 4> DrawText(cairo_t* cr, const TextStyle& style, const Colour
   SelectStyle(cr, style);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text, &ext);
-  const double left = align == Align::kCentre ? x - ext.x_advance / 2 : x;
+  const double left = align == Align::kCentre  ? x - ext.x_advance / 2
+                      : align == Align::kRight ? x - ext.x_advance
+                                               : x;
   const double originX = std::round(left);
   const double originY = std::round(y);
   SetColour(cr, colour);
@@ -191,6 +198,15 @@ void DrawPartText(cairo_t* cr, const char* name, const TextStyle& style, const C
                   const char* text, double x, double y, Align align) {
   const auto box = DrawText(cr, style, colour, text, x, y, align);
   parts.push_back({name, ToDu(box[0], box[1], box[2], box[3])});
+}
+
+// Grey anti-aliasing and full hinting: crisp letters on a screen of any colour order.
+void SetScreenFontOptions(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
 }
 
 // --- The picture --------------------------------------------------------------------------
@@ -263,52 +279,124 @@ void DrawRule(cairo_t* cr, const ElementRow& e) {
                Y(kRuleBaselineDu), Align::kCentre);
 }
 
-void DrawSymbol(cairo_t* cr, const ElementRow& e) {
+// The symbol's colours: on the screen indigo on pale amber, on paper black on white.
+struct SymbolInk {
+  Colour line;
+  Colour face;
+};
+constexpr SymbolInk kScreenInk{kWire, kSymbolFill};
+constexpr SymbolInk kPaperInk{{0, 0, 0}, {1, 1, 1}};
+
+// The inversion circle on the output wire, its left side touching `x`; returns the right
+// edge of its line.
+double DrawInversion(cairo_t* cr, const SymbolInk& ink, double x) {
+  const double cx = x + kInversionRadiusPx;
+  const double cy = Snap(Y(kWireOut.y), kWirePx);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, kInversionRadiusPx, 0, 2 * std::numbers::pi);
+  SetColour(cr, ink.face);
+  cairo_fill_preserve(cr);
+  SetColour(cr, ink.line);
+  cairo_set_line_width(cr, kSymbolLinePx - 1);
+  cairo_stroke(cr);
+  return cx + kInversionRadiusPx + kSymbolLinePx / 2;
+}
+
+// The letters of the inputs and the output, above their wires.
+void DrawWireLetters(cairo_t* cr, const SymbolInk& ink, double symbolLeft, double outer) {
+  const double lettersX = (X(kWireA.x) + symbolLeft) / 2;
+  DrawPartText(cr, "X1", kLetterStyle, ink.line, "X1", lettersX, Y(kWireA.y) - 8, Align::kCentre);
+  DrawPartText(cr, "X2", kLetterStyle, ink.line, "X2", lettersX, Y(kWireB.y) - 8, Align::kCentre);
+  DrawPartText(cr, "Y", kLetterStyle, ink.line, "Y", outer + 20, Y(kWireOut.y) - 8,
+               Align::kCentre);
+}
+
+// The symbol of the Russian standard: a box with the function's sign at its top.
+void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
   const double left = Snap(X(kSymbol.left), kSymbolLinePx);
   const double right = Snap(X(kSymbol.right), kSymbolLinePx);
   const double top = Snap(Y(kSymbol.top), kSymbolLinePx);
   const double bottom = Snap(Y(kSymbol.bottom), kSymbolLinePx);
 
   // Wires first: the box covers their ends.
-  SetColour(cr, kWire);
+  SetColour(cr, ink.line);
   HorizontalLine(cr, X(kWireAStartDu), left, Y(kWireA.y), kWirePx);
   HorizontalLine(cr, X(kWireBStartDu), left, Y(kWireB.y), kWirePx);
   HorizontalLine(cr, right, X(kWireOutEndDu), Y(kWireOut.y), kWirePx);
 
   cairo_rectangle(cr, left, top, right - left, bottom - top);
-  SetColour(cr, kSymbolFill);
+  SetColour(cr, ink.face);
   cairo_fill_preserve(cr);
-  SetColour(cr, kWire);
+  SetColour(cr, ink.line);
   cairo_set_line_width(cr, kSymbolLinePx);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_stroke(cr);
 
-  double outer = right + kSymbolLinePx / 2;
-  if (e.inverted) {
-    const double cx = right + kSymbolLinePx / 2 + kInversionRadiusPx;
-    const double cy = Snap(Y(kWireOut.y), kWirePx);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, kInversionRadiusPx, 0, 2 * std::numbers::pi);
-    SetColour(cr, kSymbolFill);
-    cairo_fill_preserve(cr);
-    SetColour(cr, kWire);
-    cairo_set_line_width(cr, kSymbolLinePx - 1);
-    cairo_stroke(cr);
-    outer = cx + kInversionRadiusPx + kSymbolLinePx / 2;
-  }
+  const double outer =
+      e.inverted ? DrawInversion(cr, ink, right + kSymbolLinePx / 2) : right + kSymbolLinePx / 2;
   parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
                                   bottom + kSymbolLinePx / 2)});
 
   // The qualifier at the top of the box, as the standard draws it.
-  DrawPartText(cr, "qualifier", kQualifierStyle, kWire, IsAnd(e) ? "&" : "1",
+  DrawPartText(cr, "qualifier", kQualifierStyle, ink.line, IsAnd(e) ? "&" : "1",
                (left + right) / 2, top + 44, Align::kCentre);
+  DrawWireLetters(cr, ink, left, outer);
+}
 
-  // The letters of the inputs and the output, above their wires.
-  const double lettersX = (X(kWireA.x) + left) / 2;
-  DrawPartText(cr, "X1", kLetterStyle, kWire, "X1", lettersX, Y(kWireA.y) - 8, Align::kCentre);
-  DrawPartText(cr, "X2", kLetterStyle, kWire, "X2", lettersX, Y(kWireB.y) - 8, Align::kCentre);
-  DrawPartText(cr, "Y", kLetterStyle, kWire, "Y", outer + 20,
-               Y(kWireOut.y) - 8, Align::kCentre);
+// The distinctive shapes of the American standard: a D for AND, a shield with a curved back
+// for OR, in a body centred on the output wire that reaches past both inputs.
+const RectDu kShapeBody{88, kWireOut.y - 37, 0, kWireOut.y + 37};
+constexpr double kAndShapeStraightPx = 22;  // the flat part of the D before its half circle
+constexpr double kOrShapeLengthPx = 84;     // from the back to the point
+constexpr double kOrShapeBackPx = 18;       // how far the curved back reaches in
+
+void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
+  const double left = Snap(X(kShapeBody.left), kSymbolLinePx);
+  const double top = Snap(Y(kShapeBody.top), kSymbolLinePx);
+  const double bottom = Snap(Y(kShapeBody.bottom), kSymbolLinePx);
+  const double middle = (top + bottom) / 2;
+  const double height = bottom - top;
+  const double tip = IsAnd(e) ? left + kAndShapeStraightPx + height / 2 : left + kOrShapeLengthPx;
+
+  // Wires first, into the body: its face covers their ends, on the curved back of OR too.
+  const double inputEnd = left + (IsAnd(e) ? 0 : kOrShapeBackPx + kSymbolLinePx);
+  SetColour(cr, ink.line);
+  HorizontalLine(cr, X(kWireAStartDu), inputEnd, Y(kWireA.y), kWirePx);
+  HorizontalLine(cr, X(kWireBStartDu), inputEnd, Y(kWireB.y), kWirePx);
+  HorizontalLine(cr, tip - height / 4, X(kWireOutEndDu), Y(kWireOut.y), kWirePx);
+
+  cairo_new_path(cr);
+  if (IsAnd(e)) {
+    cairo_move_to(cr, left, top);
+    cairo_line_to(cr, left + kAndShapeStraightPx, top);
+    cairo_arc(cr, left + kAndShapeStraightPx, middle, height / 2, -std::numbers::pi / 2,
+              std::numbers::pi / 2);
+    cairo_line_to(cr, left, bottom);
+    cairo_close_path(cr);
+  } else {
+    const double length = kOrShapeLengthPx;
+    cairo_move_to(cr, left, top);
+    cairo_curve_to(cr, left + 0.55 * length, top, left + 0.85 * length, middle - 0.3 * height,
+                   tip, middle);
+    cairo_curve_to(cr, left + 0.85 * length, middle + 0.3 * height, left + 0.55 * length, bottom,
+                   left, bottom);
+    // A cubic whose inner points lie 4/3 as far in reaches the back's depth at its middle.
+    const double inner = left + kOrShapeBackPx * 4 / 3;
+    cairo_curve_to(cr, inner, bottom - height / 3, inner, top + height / 3, left, top);
+    cairo_close_path(cr);
+  }
+  SetColour(cr, ink.face);
+  cairo_fill_preserve(cr);
+  SetColour(cr, ink.line);
+  cairo_set_line_width(cr, kSymbolLinePx);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_stroke(cr);
+
+  const double outer =
+      e.inverted ? DrawInversion(cr, ink, tip + kSymbolLinePx / 2) : tip + kSymbolLinePx / 2;
+  parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
+                                  bottom + kSymbolLinePx / 2)});
+  DrawWireLetters(cr, ink, left, outer);
 }
 
 void DrawTruthTable(cairo_t* cr, const ElementRow& e) {
@@ -361,21 +449,24 @@ bool Intersects(const RectDu& a, const RectDu& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Nothing that teaches may sit under a control, nor leave the client area or run into the
-// control band.
-bool CheckParts(int number) {
+// Nothing drawn may sit under a control or leave the client area, nor overlap another
+// part; what teaches stays in the free area too, clear of the bands.
+bool CheckParts(const std::string& file, bool inFreeArea) {
+  const char* name = file.c_str();
   bool ok = true;
   for (const Part& part : parts) {
     for (const ControlRow& row : kControlTable) {
       if (Intersects(part.rect, ToRect(row.rect))) {
-        std::fprintf(stderr, "%d.bmp: %s lies under control %d\n", number, part.name.c_str(),
-                     row.id);
+        std::fprintf(stderr, "%s: %s lies under control %d\n", name, part.name.c_str(), row.id);
         ok = false;
       }
     }
-    if (part.rect.left < 0 || part.rect.right > pl::kWidthDu || part.rect.top < pl::kNameBandBottomDu ||
-        part.rect.bottom > pl::kControlBandTopDu) {
-      std::fprintf(stderr, "%d.bmp: %s leaves the free area\n", number, part.name.c_str());
+    const double top = inFreeArea ? pl::kNameBandBottomDu : 0;
+    const double bottom = inFreeArea ? pl::kControlBandTopDu : pl::kHeightDu;
+    if (part.rect.left < 0 || part.rect.right > pl::kWidthDu || part.rect.top < top ||
+        part.rect.bottom > bottom) {
+      std::fprintf(stderr, "%s: %s leaves the %s\n", name, part.name.c_str(),
+                   inFreeArea ? "free area" : "client area");
       ok = false;
     }
   }
@@ -383,7 +474,7 @@ bool CheckParts(int number) {
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
       const bool nested = parts[i].name == "symbol" && parts[j].name == "qualifier";
       if (!nested && Intersects(parts[i].rect, parts[j].rect)) {
-        std::fprintf(stderr, "%d.bmp: %s overlaps %s\n", number, parts[i].name.c_str(),
+        std::fprintf(stderr, "%s: %s overlaps %s\n", name, parts[i].name.c_str(),
                      parts[j].name.c_str());
         ok = false;
       }
@@ -416,6 +507,13 @@ void PutInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bi
   Put32(out, 3780);
   Put32(out, 0);  // colours used: all of the bit count
   Put32(out, 0);  // all important
+}
+
+bool MakeDirectory(const std::filesystem::path& dir) {
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) std::fprintf(stderr, "cannot make %s: %s\n", dir.c_str(), error.message().c_str());
+  return !error;
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -461,29 +559,394 @@ bool WriteBmp(const std::string& path, cairo_surface_t* s) {
   return WriteFile(path, out);
 }
 
-bool MakePicture(const ElementRow& e, const std::string& dir) {
+// The two sets of pictures: the symbols of the Russian standard, and the distinctive shapes
+// used abroad, labelled as such under the formula.
+enum class SymbolSet { kGost, kAnsi };
+constexpr char kAnsiLabel[] = "зарубежное обозначение";
+constexpr double kAnsiLabelBaselineDu = 68;
+
+bool MakePicture(const ElementRow& e, SymbolSet set, const std::string& dir) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  SetScreenFontOptions(cr);
 
   parts.clear();
   DrawBands(cr);
   DrawFormula(cr, e);
   DrawRule(cr, e);
-  DrawSymbol(cr, e);
+  if (set == SymbolSet::kGost) {
+    DrawSymbol(cr, e, kScreenInk);
+  } else {
+    DrawAnsiSymbol(cr, e, kScreenInk);
+    DrawPartText(cr, "label", kRuleStyle, kRuleText, kAnsiLabel, X(kFormulaCentreDu),
+                 Y(kAnsiLabelBaselineDu), Align::kCentre);
+  }
   DrawTruthTable(cr, e);
   cairo_destroy(cr);
 
-  const bool laidOut = CheckParts(ElementNumber(e));
   const std::string path = dir + "/" + std::to_string(ElementNumber(e)) + ".bmp";
+  const bool laidOut = CheckParts(path, true);
   const bool written = laidOut && WriteBmp(path, s);
   cairo_surface_destroy(s);
   if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return written;
+}
+
+// --- The template -------------------------------------------------------------------------
+
+// The picture template for teachers who draw their own pictures: the bands and the wires'
+// first and last stretches as in the pictures, every control's place outlined and named.
+struct ControlName {
+  int id;
+  const char* name;
+  bool above;   // the name above the control, otherwise below it
+  Align align;  // against the control's left edge, or centred on it; kRight: its right edge
+};
+
+constexpr std::array<ControlName, 9> kControlNames{{
+    {IDC_BACK, "кнопка «Назад»", false, Align::kLeft},
+    {IDC_NEXT, "кнопка «Далее»", false, Align::kRight},
+    {IDC_INPUT_A, "вход X1", true, Align::kLeft},
+    {IDC_INPUT_B, "вход X2", true, Align::kLeft},
+    {IDC_OUTPUT, "выход Y", true, Align::kCentre},
+    {IDC_ELEMENT_NAME, "название элемента", false, Align::kCentre},
+    {IDC_HINT, "подсказка", true, Align::kLeft},
+    {IDC_SITE_CAPTION, "надпись сайта", true, Align::kCentre},
+    {IDC_LINK, "ссылка", true, Align::kCentre},
+}};
+
+constexpr Colour kOutline = FromRgb(pl::kTemplateOutlineColour);
+constexpr TextStyle kNameStyle{false, 13};
+constexpr TextStyle kNoteStyle{false, 14};
+constexpr double kOutlinePx = 1;
+constexpr double kNameGapPx = 4;
+constexpr double kWireStubPx = 24;
+constexpr std::array<const char*, 2> kTemplateNote{
+    "Шаблон рисунка: 420 × 395 точек, 24 бита.",
+    "Рамки — места кнопок и надписей программы.",
+};
+constexpr double kTemplateNoteTopDu = 40;
+
+const ControlName* FindControlName(int id) {
+  for (const ControlName& name : kControlNames) {
+    if (name.id == id) return &name;
+  }
+  return nullptr;
+}
+
+bool MakeTemplate(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
+  cairo_t* cr = cairo_create(s);
+  SetScreenFontOptions(cr);
+  parts.clear();
+  DrawBands(cr);
+
+  // Where the wires must meet the buttons and the indicator.
+  SetColour(cr, kWire);
+  HorizontalLine(cr, X(kWireAStartDu), X(kWireA.x) + kWireStubPx, Y(kWireA.y), kWirePx);
+  HorizontalLine(cr, X(kWireBStartDu), X(kWireB.x) + kWireStubPx, Y(kWireB.y), kWirePx);
+  HorizontalLine(cr, X(kWireOut.x) - kWireStubPx, X(kWireOutEndDu), Y(kWireOut.y), kWirePx);
+
+  bool named = true;
+  for (const ControlRow& row : kControlTable) {
+    const ControlName* name = FindControlName(row.id);
+    if (!name) {
+      std::fprintf(stderr, "%s: control %d has no name\n", path.c_str(), row.id);
+      named = false;
+      continue;
+    }
+    const double left = std::round(X(row.rect.x));
+    const double top = std::round(Y(row.rect.y));
+    const double right = std::round(X(row.rect.x + row.rect.width));
+    const double bottom = std::round(Y(row.rect.y + row.rect.height));
+    // Dashed on whole pixels: no blend of the outline's colour where a dash ends.
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, kOutlinePx);
+    const double dash[] = {3, 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(cr, left + kOutlinePx / 2, top + kOutlinePx / 2, right - left - kOutlinePx,
+                    bottom - top - kOutlinePx);
+    cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    SelectStyle(cr, kNameStyle);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double baseline = name->above ? top - kNameGapPx - font.descent
+                                        : bottom + kNameGapPx + font.ascent * 0.75;
+    const double x = name->align == Align::kLeft    ? left
+                     : name->align == Align::kRight ? right
+                                                    : (left + right) / 2;
+    DrawPartText(cr, name->name, kNameStyle, kOutline, name->name, x, baseline, name->align);
+  }
+  for (std::size_t line = 0; line < kTemplateNote.size(); ++line) {
+    DrawPartText(cr, "note", kNoteStyle, kRuleText, kTemplateNote[line], X(pl::kWidthDu / 2.0),
+                 Y(kTemplateNoteTopDu) + 20 * line, Align::kCentre);
+  }
+  cairo_destroy(cr);
+
+  const bool laidOut = CheckParts(path, false) && named;
+  const bool written = laidOut && WriteBmp(path, s);
+  cairo_surface_destroy(s);
+  if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return written;
+}
+
+// The pictures of both sets and the template, under PICTURES_DIR.
+bool MakePictures(const std::filesystem::path& dir) {
+  bool ok = MakeDirectory(dir / "ansi") && MakeDirectory(dir / "template");
+  for (const ElementRow& e : kElementCatalogue) {
+    ok = MakePicture(e, SymbolSet::kGost, dir.string()) && ok;
+    ok = MakePicture(e, SymbolSet::kAnsi, (dir / "ansi").string()) && ok;
+  }
+  return MakeTemplate((dir / "template" / "шаблон.bmp").string()) && ok;
+}
+
+// --- The worksheet ------------------------------------------------------------------------
+
+// The pupils' worksheet, A4, black on white: for each element its symbol drawn by the very
+// code of the pictures, an empty truth table and two questions; a last page holds the answer
+// key, its tables filled by the program's own rules. Measures are points.
+constexpr double kPageWidthPt = 595.276;
+constexpr double kPageHeightPt = 841.890;
+constexpr double kMarginPt = 56;
+constexpr double kTextWidthPt = kPageWidthPt - 2 * kMarginPt;
+constexpr Colour kPaperBlack{0, 0, 0};
+
+constexpr TextStyle kTitleStyle{true, 18};
+constexpr TextStyle kHeadingStyle{true, 14};
+constexpr TextStyle kBodyStyle{false, 11};
+constexpr TextStyle kCellStyle{true, 12};
+constexpr TextStyle kFooterStyle{false, 9};
+constexpr double kLinePt = 15;         // from one line of body text to the next
+constexpr double kAnswerLinePt = 22;   // from one writing line to the next
+
+struct ElementQuestions {
+  std::array<const char*, 2> asked;
+  std::array<const char*, 2> answers;
+};
+
+// In the catalogue's order.
+constexpr std::array<ElementQuestions, 4> kQuestions{{
+    {{"Какой сигнал будет на выходе Y, если X1 = 0, а X2 = 1?",
+      "При каких входных сигналах на выходе элемента ИЛИ получается 0?"},
+     {"Y = 1.", "Только при X1 = 0 и X2 = 0."}},
+    {{"Как называется логическая операция, которую выполняет элемент И?",
+      "В скольких строках таблицы на выходе 1? При каких входных сигналах?"},
+     {"Конъюнкция (логическое умножение).", "В одной: при X1 = 1 и X2 = 1."}},
+    {{"Что означает кружок на выходе условного обозначения?",
+      "Сравните столбцы Y элементов ИЛИ и ИЛИ-НЕ. Чем они отличаются?"},
+     {"Инверсию (операцию НЕ): сигнал на выходе меняется на противоположный.",
+      "Во всех строках значения Y противоположны."}},
+    {{"При каких входных сигналах на выходе элемента И-НЕ получается 0?",
+      "Запишите формулу элемента И-НЕ."},
+     {"Только при X1 = 1 и X2 = 1.", "Y = ¬(X1 · X2): инверсия логического умножения."}},
+}};
+static_assert(kQuestions.size() == kElementCatalogue.size());
+
+constexpr char kWorksheetTitle[] = "Рабочий лист «Логические элементы»";
+constexpr char kInstruction[] =
+    "Заполните в каждой таблице истинности столбец Y. Проверьте себя на тренажёре Tervix: "
+    "введите входные сигналы кнопками с вопросом и сравните выход с таблицей. Затем ответьте "
+    "на вопросы.";
+constexpr char kAnswerKeyTitle[] = "Ответы для учителя";
+constexpr char kAnswerKeyNote[] =
+    "Таблицы истинности и ответы на вопросы рабочего листа «Логические элементы».";
+
+// Breaks a text into lines no wider than `width` at the spaces.
+std::vector<std::string> WrapText(cairo_t* cr, const TextStyle& style, const std::string& text,
+                                  double width) {
+  SelectStyle(cr, style);
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t space = text.find(' ', at);
+    const std::string word = text.substr(at, space == std::string::npos ? std::string::npos
+                                                                        : space - at);
+    at = space == std::string::npos ? text.size() : space + 1;
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, candidate.c_str(), &ext);
+    if (ext.x_advance > width && !line.empty()) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Draws a wrapped text from the baseline y; returns the baseline after its last line.
+double DrawParagraph(cairo_t* cr, const TextStyle& style, const std::string& text, double x,
+                     double y, double width) {
+  for (const std::string& line : WrapText(cr, style, text, width)) {
+    DrawText(cr, style, kPaperBlack, line.c_str(), x, y, Align::kLeft);
+    y += kLinePt;
+  }
+  return y;
+}
+
+void PaperLine(cairo_t* cr, double x0, double y0, double x1, double y1, double widthPt) {
+  SetColour(cr, kPaperBlack);
+  cairo_set_line_width(cr, widthPt);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// The symbol as the picture draws it, its wires from under the buttons to under the output,
+// scaled from the picture's pixels onto the page.
+constexpr RectDu kSymbolCropPx{40, 112, 390, 272};
+constexpr double kSymbolScale = 0.75;
+
+void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, double left, double top) {
+  cairo_save(cr);
+  cairo_translate(cr, left - kSymbolCropPx.left * kSymbolScale,
+                  top - kSymbolCropPx.top * kSymbolScale);
+  cairo_scale(cr, kSymbolScale, kSymbolScale);
+  DrawSymbol(cr, e, kPaperInk);
+  cairo_restore(cr);
+  parts.clear();
+}
+
+// A truth table: the heading X1 X2 Y and the four input pairs; the outputs only when filled.
+constexpr double kCellWidthPt = 48;
+constexpr double kCellHeightPt = 20;
+constexpr double kTableWidthPt = 3 * kCellWidthPt;
+constexpr double kTableHeightPt = 5 * kCellHeightPt;
+
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled) {
+  for (int row = 1; row < 5; ++row) {
+    PaperLine(cr, left, top + row * kCellHeightPt, left + kTableWidthPt, top + row * kCellHeightPt,
+              row == 1 ? 1.2 : 0.5);
+  }
+  for (int column = 1; column < 3; ++column) {
+    PaperLine(cr, left + column * kCellWidthPt, top, left + column * kCellWidthPt,
+              top + kTableHeightPt, 0.5);
+  }
+  cairo_set_line_width(cr, 1.2);
+  cairo_rectangle(cr, left, top, kTableWidthPt, kTableHeightPt);
+  cairo_stroke(cr);
+
+  auto cell = [&](int row, int column, const char* text) {
+    DrawText(cr, kCellStyle, kPaperBlack, text, left + (column + 0.5) * kCellWidthPt,
+             top + (row + 1) * kCellHeightPt - 6, Align::kCentre);
+  };
+  const std::array<const char*, 3> heading{"X1", "X2", "Y"};
+  for (int column = 0; column < 3; ++column) cell(0, column, heading[column]);
+  for (int pair = 0; pair < 4; ++pair) {
+    const int x1 = pair >> 1;
+    const int x2 = pair & 1;
+    cell(pair + 1, 0, x1 ? "1" : "0");
+    cell(pair + 1, 1, x2 ? "1" : "0");
+    if (filled) cell(pair + 1, 2, ElementOutput(e, x1, x2) ? "1" : "0");
+  }
+}
+
+std::string ElementHeading(const ElementRow& e) {
+  return "Элемент " + std::string(e.gateName);
+}
+
+void DrawFooter(cairo_t* cr, int page, int pages) {
+  const std::string text = "Tervix · " + std::to_string(page) + " из " + std::to_string(pages);
+  DrawText(cr, kFooterStyle, kPaperBlack, text.c_str(), kPageWidthPt / 2,
+           kPageHeightPt - kMarginPt / 2, Align::kCentre);
+}
+
+// One element on a pupil's page, from the top y; returns the y under it.
+double DrawElementTask(cairo_t* cr, const ElementRow& e, double y) {
+  const int number = ElementNumber(e);
+  const std::string heading = std::to_string(number) + ". " + ElementHeading(e);
+  DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
+  DrawPaperSymbol(cr, e, kMarginPt, y + 30);
+  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 28, false);
+  y += 30 + (kSymbolCropPx.bottom - kSymbolCropPx.top) * kSymbolScale + 22;
+  const ElementQuestions& q = kQuestions[number - kFirstElement];
+  for (std::size_t i = 0; i < q.asked.size(); ++i) {
+    const std::string asked = std::to_string(i + 1) + ") " + q.asked[i];
+    y = DrawParagraph(cr, kBodyStyle, asked, kMarginPt, y, kTextWidthPt);
+    for (int line = 0; line < 2; ++line) {
+      y += kAnswerLinePt - kLinePt;
+      PaperLine(cr, kMarginPt + 14, y, kPageWidthPt - kMarginPt, y, 0.5);
+      y += kLinePt;
+    }
+    y += 6;
+  }
+  return y;
+}
+
+void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, double y) {
+  DrawText(cr, kBodyStyle, kPaperBlack, label, x, y, Align::kLeft);
+  SelectStyle(cr, kBodyStyle);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, label, &ext);
+  PaperLine(cr, x + ext.x_advance + 4, y + 2, lineEnd, y + 2, 0.5);
+}
+
+constexpr int kWorksheetPages = 3;
+
+void DrawFirstPage(cairo_t* cr) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kTitleStyle, kPaperBlack, kWorksheetTitle, kMarginPt, y, Align::kLeft);
+  y += 30;
+  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
+  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
+  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
+  y = DrawParagraph(cr, kBodyStyle, kInstruction, kMarginPt, y + 26, kTextWidthPt) + 10;
+  y = DrawElementTask(cr, kElementCatalogue[0], y);
+  DrawElementTask(cr, kElementCatalogue[1], y + 10);
+  DrawFooter(cr, 1, kWorksheetPages);
+}
+
+void DrawSecondPage(cairo_t* cr) {
+  const double y = DrawElementTask(cr, kElementCatalogue[2], kMarginPt);
+  DrawElementTask(cr, kElementCatalogue[3], y + 10);
+  DrawFooter(cr, 2, kWorksheetPages);
+}
+
+void DrawAnswerKey(cairo_t* cr) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kTitleStyle, kPaperBlack, kAnswerKeyTitle, kMarginPt, y, Align::kLeft);
+  y = DrawParagraph(cr, kBodyStyle, kAnswerKeyNote, kMarginPt, y + 24, kTextWidthPt) + 8;
+  const double answersX = kMarginPt + kTableWidthPt + 24;
+  for (const ElementRow& e : kElementCatalogue) {
+    DrawText(cr, kHeadingStyle, kPaperBlack, ElementHeading(e).c_str(), kMarginPt, y + 14,
+             Align::kLeft);
+    DrawPaperTable(cr, e, kMarginPt, y + 24, true);
+    const ElementQuestions& q = kQuestions[ElementNumber(e) - kFirstElement];
+    double answerY = y + 24 + kCellHeightPt - 6;
+    for (std::size_t i = 0; i < q.answers.size(); ++i) {
+      const std::string answer = std::to_string(i + 1) + ") " + q.answers[i];
+      answerY = DrawParagraph(cr, kBodyStyle, answer, answersX, answerY,
+                              kPageWidthPt - kMarginPt - answersX) + 4;
+    }
+    y += 24 + kTableHeightPt + 32;
+  }
+  DrawFooter(cr, 3, kWorksheetPages);
+}
+
+bool MakeWorksheet(const std::filesystem::path& path) {
+  if (!MakeDirectory(path.parent_path())) return false;
+  cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, kWorksheetTitle);
+  cairo_t* cr = cairo_create(s);
+  DrawFirstPage(cr);
+  cairo_show_page(cr);
+  DrawSecondPage(cr);
+  cairo_show_page(cr);
+  DrawAnswerKey(cr);
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
 }
 
 // --- The icon -----------------------------------------------------------------------------
@@ -673,13 +1136,6 @@ bool MakeIcon(const std::string& path) {
 // by the same code on Cairo's SVG surface.
 constexpr std::array<int, 6> kMenuIconSizes{16, 32, 48, 64, 128, 256};
 
-bool MakeDirectory(const std::filesystem::path& dir) {
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) std::fprintf(stderr, "cannot make %s: %s\n", dir.c_str(), error.message().c_str());
-  return !error;
-}
-
 bool MakeMenuIcon(const std::filesystem::path& iconsDir, int size) {
   const std::string name = std::to_string(size) + "x" + std::to_string(size);
   const std::filesystem::path dir = iconsDir / name / "apps";
@@ -719,19 +1175,19 @@ bool MakeMenuIcons(const std::filesystem::path& iconsDir) {
 
 constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
-    "       make_pictures icons ICONS_DIR\n";
+    "       make_pictures icons ICONS_DIR\n"
+    "       make_pictures worksheet PDF_FILE\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "pictures" && argc == 4) {
-    bool ok = true;
-    for (const ElementRow& e : kElementCatalogue) ok = MakePicture(e, argv[2]) && ok;
-    ok = MakeIcon(argv[3]) && ok;
-    return ok ? 0 : 1;
+    const bool ok = MakePictures(argv[2]);
+    return MakeIcon(argv[3]) && ok ? 0 : 1;
   }
   if (mode == "icons" && argc == 3) return MakeMenuIcons(argv[2]) ? 0 : 1;
+  if (mode == "worksheet" && argc == 3) return MakeWorksheet(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }

@@ -55,6 +55,8 @@ inline constexpr std::uint32_t kNameBandColour = 0xC0C0C0;
 // The band behind the hint, navigation buttons and link: the button face of current Windows,
 // which is what those labels paint their background with.
 inline constexpr std::uint32_t kControlBandColour = 0xF0F0F0;
+// The template's outlines of the controls: a deep orange, no colour of the pictures.
+inline constexpr std::uint32_t kTemplateOutlineColour = 0xD84315;
 
 // The name band spans the width around the name label; the control band starts above the
 // hint line and runs to the bottom.
