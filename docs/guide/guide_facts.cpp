@@ -2,7 +2,7 @@
 // headers the program is built from: the element catalogue (names, rules in words, symbols,
 // and the truth tables by running each element's own rule) and the control table (the
 // places of the controls over the picture, in pixels at 96 dpi).
-// Usage: guide_facts elements|controls|picture-size
+// Usage: guide_facts elements|controls|foreign-symbols|picture-size
 
 #include <cstdio>
 #include <string_view>
@@ -47,6 +47,18 @@ void PrintElements() {
     }
     std::printf("\n:::\n:::\n\n");
   }
+}
+
+// The foreign symbols, two pictures a row, each under its element's name. The pictures are
+// the ANSI set converted to PNG as ansi-N.png.
+void PrintForeignSymbols() {
+  std::printf("::: pictures\n");
+  for (const ElementRow& e : kElementCatalogue) {
+    const int number = static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
+    std::printf("![Элемент %.*s, зарубежное обозначение](ansi-%d.png){.picture}\n\n",
+                static_cast<int>(e.gateName.size()), e.gateName.data(), number);
+  }
+  std::printf(":::\n");
 }
 
 struct ControlName {
@@ -111,10 +123,12 @@ int main(int argc, char** argv) {
     PrintElements();
   } else if (what == "controls") {
     if (!PrintControls()) return 1;
+  } else if (what == "foreign-symbols") {
+    PrintForeignSymbols();
   } else if (what == "picture-size") {
     std::printf("%d × %d\n", pl::kWidthPx, pl::kHeightPx);
   } else {
-    std::fprintf(stderr, "usage: guide_facts elements|controls|picture-size\n");
+    std::fprintf(stderr, "usage: guide_facts elements|controls|foreign-symbols|picture-size\n");
     return 2;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
