@@ -89,6 +89,7 @@ TEST(Worksheet, HoldsTheHeadingsAndEveryElementByName) {
     EXPECT_TRUE(HasLine(pages[i / 2], std::to_string(i + 1) + ". Элемент " + kNames[i]));
     EXPECT_TRUE(HasLine(pages[2], std::string("Элемент ") + kNames[i]));
   }
+  EXPECT_TRUE(HasLine(pages[1], "5. Зарубежные обозначения"));
   EXPECT_TRUE(HasLine(pages[2], "Ответы для учителя"));
 }
 

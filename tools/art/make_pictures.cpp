@@ -345,15 +345,16 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
 
 // The distinctive shapes of the American standard: a D for AND, a shield with a curved back
 // for OR, in a body centred on the output wire that reaches past both inputs.
-const RectDu kShapeBody{88, kWireOut.y - 37, 0, kWireOut.y + 37};
+constexpr double kShapeLeftDu = 88;
+constexpr double kShapeHalfHeightDu = 37;
 constexpr double kAndShapeStraightPx = 22;  // the flat part of the D before its half circle
 constexpr double kOrShapeLengthPx = 84;     // from the back to the point
 constexpr double kOrShapeBackPx = 18;       // how far the curved back reaches in
 
 void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
-  const double left = Snap(X(kShapeBody.left), kSymbolLinePx);
-  const double top = Snap(Y(kShapeBody.top), kSymbolLinePx);
-  const double bottom = Snap(Y(kShapeBody.bottom), kSymbolLinePx);
+  const double left = Snap(X(kShapeLeftDu), kSymbolLinePx);
+  const double top = Snap(Y(kWireOut.y - kShapeHalfHeightDu), kSymbolLinePx);
+  const double bottom = Snap(Y(kWireOut.y + kShapeHalfHeightDu), kSymbolLinePx);
   const double middle = (top + bottom) / 2;
   const double height = bottom - top;
   const double tip = IsAnd(e) ? left + kAndShapeStraightPx + height / 2 : left + kOrShapeLengthPx;
@@ -721,7 +722,7 @@ constexpr TextStyle kBodyStyle{false, 11};
 constexpr TextStyle kCellStyle{true, 12};
 constexpr TextStyle kFooterStyle{false, 9};
 constexpr double kLinePt = 15;         // from one line of body text to the next
-constexpr double kAnswerLinePt = 22;   // from one writing line to the next
+constexpr double kAnswerLinePt = 21;   // from one writing line to the next
 
 struct ElementQuestions {
   std::array<const char*, 2> asked;
@@ -799,17 +800,30 @@ void PaperLine(cairo_t* cr, double x0, double y0, double x1, double y1, double w
   cairo_stroke(cr);
 }
 
-// The symbol as the picture draws it, its wires from under the buttons to under the output,
-// scaled from the picture's pixels onto the page.
-constexpr RectDu kSymbolCropPx{40, 112, 390, 272};
-constexpr double kSymbolScale = 0.75;
+// A symbol as the picture draws it, scaled from the picture's pixels onto the page: the
+// part of the picture in `crop` lands with its top left corner at (left, top).
+struct SymbolView {
+  RectDu cropPx;
+  double scale;
+};
+// The whole symbol with its wires from under the buttons to under the output.
+constexpr SymbolView kTaskSymbol{{40, 112, 390, 266}, 0.75};
+// The foreign shapes of the last task, four in a row, with short wires.
+constexpr SymbolView kForeignSymbol{{60, 120, 290, 266}, 0.38};
 
-void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, double left, double top) {
+void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
+                     double left, double top) {
   cairo_save(cr);
-  cairo_translate(cr, left - kSymbolCropPx.left * kSymbolScale,
-                  top - kSymbolCropPx.top * kSymbolScale);
-  cairo_scale(cr, kSymbolScale, kSymbolScale);
-  DrawSymbol(cr, e, kPaperInk);
+  cairo_rectangle(cr, left, top, (view.cropPx.right - view.cropPx.left) * view.scale,
+                  (view.cropPx.bottom - view.cropPx.top) * view.scale);
+  cairo_clip(cr);
+  cairo_translate(cr, left - view.cropPx.left * view.scale, top - view.cropPx.top * view.scale);
+  cairo_scale(cr, view.scale, view.scale);
+  if (set == SymbolSet::kGost) {
+    DrawSymbol(cr, e, kPaperInk);
+  } else {
+    DrawAnsiSymbol(cr, e, kPaperInk);
+  }
   cairo_restore(cr);
   parts.clear();
 }
@@ -863,9 +877,9 @@ double DrawElementTask(cairo_t* cr, const ElementRow& e, double y) {
   const int number = ElementNumber(e);
   const std::string heading = std::to_string(number) + ". " + ElementHeading(e);
   DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
-  DrawPaperSymbol(cr, e, kMarginPt, y + 30);
+  DrawPaperSymbol(cr, e, SymbolSet::kGost, kTaskSymbol, kMarginPt, y + 30);
   DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 28, false);
-  y += 30 + (kSymbolCropPx.bottom - kSymbolCropPx.top) * kSymbolScale + 22;
+  y += 30 + (kTaskSymbol.cropPx.bottom - kTaskSymbol.cropPx.top) * kTaskSymbol.scale + 22;
   const ElementQuestions& q = kQuestions[number - kFirstElement];
   for (std::size_t i = 0; i < q.asked.size(); ++i) {
     const std::string asked = std::to_string(i + 1) + ") " + q.asked[i];
@@ -888,6 +902,43 @@ void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, doub
   PaperLine(cr, x + ext.x_advance + 4, y + 2, lineEnd, y + 2, 0.5);
 }
 
+// The last task: the four elements in the shapes used abroad, in another order, to be
+// named by the pupil.
+constexpr std::array<int, 4> kForeignOrder{3, 2, 4, 1};  // element numbers
+constexpr std::array<const char*, 4> kForeignLetters{"а)", "б)", "в)", "г)"};
+constexpr char kForeignHeading[] = "5. Зарубежные обозначения";
+constexpr char kForeignTask[] =
+    "Подпишите под каждым зарубежным символом название элемента.";
+
+const ElementRow& Element(int number) { return kElementCatalogue[number - kFirstElement]; }
+
+void DrawForeignTask(cairo_t* cr, double y) {
+  DrawText(cr, kHeadingStyle, kPaperBlack, kForeignHeading, kMarginPt, y + 14, Align::kLeft);
+  y = DrawParagraph(cr, kBodyStyle, kForeignTask, kMarginPt, y + 32, kTextWidthPt) - 4;
+  const double columnPt = kTextWidthPt / kForeignOrder.size();
+  const double symbolWidth = (kForeignSymbol.cropPx.right - kForeignSymbol.cropPx.left) *
+                             kForeignSymbol.scale;
+  const double symbolHeight = (kForeignSymbol.cropPx.bottom - kForeignSymbol.cropPx.top) *
+                              kForeignSymbol.scale;
+  for (std::size_t i = 0; i < kForeignOrder.size(); ++i) {
+    const double left = kMarginPt + i * columnPt + (columnPt - symbolWidth) / 2;
+    DrawPaperSymbol(cr, Element(kForeignOrder[i]), SymbolSet::kAnsi, kForeignSymbol, left, y);
+    const double labelY = y + symbolHeight + 16;
+    DrawNameLine(cr, kForeignLetters[i], kMarginPt + i * columnPt + 8,
+                 kMarginPt + (i + 1) * columnPt - 8, labelY);
+  }
+}
+
+std::string ForeignAnswer() {
+  std::string answer = std::string(kForeignHeading) + ":";
+  for (std::size_t i = 0; i < kForeignOrder.size(); ++i) {
+    answer += std::string(i ? ";" : "") + " " + kForeignLetters[i] + " " +
+              std::string(Element(kForeignOrder[i]).gateName);
+  }
+  return answer + ".";
+}
+
+
 constexpr int kWorksheetPages = 3;
 
 void DrawFirstPage(cairo_t* cr) {
@@ -904,8 +955,9 @@ void DrawFirstPage(cairo_t* cr) {
 }
 
 void DrawSecondPage(cairo_t* cr) {
-  const double y = DrawElementTask(cr, kElementCatalogue[2], kMarginPt);
-  DrawElementTask(cr, kElementCatalogue[3], y + 10);
+  double y = DrawElementTask(cr, kElementCatalogue[2], kMarginPt);
+  y = DrawElementTask(cr, kElementCatalogue[3], y + 10);
+  DrawForeignTask(cr, y + 10);
   DrawFooter(cr, 2, kWorksheetPages);
 }
 
@@ -927,6 +979,7 @@ void DrawAnswerKey(cairo_t* cr) {
     }
     y += 24 + kTableHeightPt + 32;
   }
+  DrawParagraph(cr, kBodyStyle, ForeignAnswer(), kMarginPt, y, kTextWidthPt);
   DrawFooter(cr, 3, kWorksheetPages);
 }
 
