@@ -190,7 +190,7 @@ TEST(MenuIcons, The32PixelIconIsTheProgramIconWithASmootherSign) {
 
 TEST(MenuIcons, TheScalableIconParsesAndDrawsTheSameIcon) {
   const std::string svg = ArtDir() + "/icons/hicolor/scalable/apps/tervix.svg";
-  const std::string rendered = ArtDir() + "/scalable-at-64.png";
+  const std::string rendered = ScratchDir() + "/scalable-at-64.png";
   // librsvg is what the desktops read the theme's SVG icons with.
   const std::string command = "rsvg-convert -w 64 -h 64 -o '" + rendered + "' '" + svg + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -152,7 +152,7 @@ TEST(Worksheet, AnswerKeyTablesAreTheProgramsEvaluation) {
 
 // Every page rendered: nothing but greys, and ink on each.
 TEST(Worksheet, IsBlackAndWhite) {
-  const std::string prefix = ArtDir() + "/worksheet-page";
+  const std::string prefix = ScratchDir() + "/worksheet-page";
   ASSERT_EQ(std::system(("pdftoppm -r 50 '" + Worksheet() + "' '" + prefix + "'").c_str()), 0);
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
