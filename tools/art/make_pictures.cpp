@@ -597,11 +597,12 @@ bool MakePicture(const ElementRow& e, SymbolSet set, const std::string& dir) {
 
 // The picture template for teachers who draw their own pictures: the bands and the wires'
 // first and last stretches as in the pictures, every control's place outlined and named.
+// It is drawn over, not projected, so its names may be smaller than the pictures' texts.
 struct ControlName {
   int id;
   const char* name;
   bool above;   // the name above the control, otherwise below it
-  Align align;  // against the control's left edge, or centred on it; kRight: its right edge
+  Align align;  // from the control's left edge, centred on it, or ending at its right edge
 };
 
 constexpr std::array<ControlName, 9> kControlNames{{
