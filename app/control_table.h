@@ -59,7 +59,7 @@ inline constexpr std::array<ControlRow, 9> kControlTable{{
     {IDC_ELEMENT_NAME, "STATIC", nullptr, {90, 10, 110, 12}, kLabelStyle, 0},
     {IDC_HINT, "STATIC", "  Введите входные сигналы нажатием кнопок с вопросом", {40, 190, 200, 10},
      kLabelStyle, 0},
-    {IDC_SITE_CAPTION, "STATIC", "Сайт автора:", {65, 220, 72, 10}, kRightLabelStyle, 0},
+    {IDC_SITE_CAPTION, "STATIC", "Сайт автора: ", {65, 220, 72, 10}, kRightLabelStyle, 0},
     {IDC_LINK, "PBURL32", kLinkLabelText, {137, 220, 75, 10}, kLinkStyle, 0},
 }};
 

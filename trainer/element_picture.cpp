@@ -6,6 +6,7 @@
 #include "app/control_table.h"
 #include "app/file_exists.h"
 #include "app/main_window.h"
+#include "trainer/main_window_events.h"
 #include "trainer/trainer_state.h"
 
 ElementPicture elementPicture;
@@ -62,7 +63,12 @@ void ReloadElementPicture() {
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return;
   }
-  EnableWindow(GetDlgItem(mainWindow, IDC_NEXT), FALSE);
+  // Only a step forward closes the way on. A step back, or a click at either end, onto a file
+  // removed while the program runs leaves IDC_NEXT as it is: the elements after the one still
+  // shown may well be there.
+  if (trainerState.elementNumber > elementPicture.element) {
+    DisableNavigationButton(IDC_NEXT, IDC_BACK);
+  }
   ShowMissingFileMessage(name.data());
   // Back to the element whose picture is still on the screen: after a step forward that is
   // the one before it, and the number never leaves the catalogue, even when a file vanishes

@@ -27,5 +27,6 @@ PictureFileNameBuffer PictureFileName(std::int16_t elementNumber);
 HBITMAP LoadPictureFile(const char* name, int width, int height);
 
 // Loads the current element's picture and redraws the window, or, when its file is
-// missing, says so, disables IDC_NEXT and goes back to the element still shown.
+// missing, says so and goes back to the element still shown; a step forward onto the missing
+// file also disables IDC_NEXT.
 void ReloadElementPicture();

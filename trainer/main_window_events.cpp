@@ -48,16 +48,17 @@ void OnInputClicked(int id, InputLevel& input) {
 // One step towards the other end of the range: a click at the end disables the clicked button.
 void OnNavigationClicked(HWND window, int clicked, int other, int step) {
   MeasureClientArea(window);
+  // The other button first, so that it can take the focus from a clicked one disabled here.
+  EnableWindow(GetDlgItem(mainWindow, other), TRUE);
   const int target = trainerState.elementNumber + step;
   if (target >= kFirstElement && target <= kLastElement) {
     trainerState.elementNumber = static_cast<std::int16_t>(target);
   } else {
-    EnableWindow(GetDlgItem(mainWindow, clicked), FALSE);
+    DisableNavigationButton(clicked, other);
   }
   // Also at an end, so that the three " ?" agree with the state.
   trainerState.inputA = kNotEntered;
   trainerState.inputB = kNotEntered;
-  EnableWindow(GetDlgItem(mainWindow, other), TRUE);
   ReloadElementPicture();
   for (const int id : {IDC_INPUT_A, IDC_INPUT_B, IDC_OUTPUT}) {
     SetWindowTextA(GetDlgItem(mainWindow, id), kNotEnteredText);
@@ -88,6 +89,16 @@ int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_ERASEBKGND) return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
   if (message == WM_COMMAND) return OnCommand(window, wParam);
   return 0;
+}
+
+void DisableNavigationButton(int id, int other) {
+  const HWND button = GetDlgItem(mainWindow, id);
+  const bool focused = GetFocus() == button;
+  EnableWindow(button, FALSE);
+  if (focused) {
+    SendMessageA(mainWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(mainWindow, other)),
+                 TRUE);
+  }
 }
 
 InputLevel ToggleInput(InputLevel level) { return (level < 0 || level == 1) ? 0 : 1; }

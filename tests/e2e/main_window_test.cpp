@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
@@ -13,8 +14,13 @@
 
 #include "app/control_table.h"
 #include "tests/driver/driver.h"
+#include "tests/e2e/trainer_window.h"
 
 namespace {
+
+using trainer_window::FocusedId;
+using trainer_window::PressKeys;
+using trainer_window::WaitUntil;
 
 constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
 constexpr wchar_t kCaptionW[] = L"Тервикс 1.0     Автор Ормакин";
@@ -32,7 +38,7 @@ struct alignas(4) UnitsDialogTemplate {
 
 INT_PTR CALLBACK UnitsDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
-RECT PixelsFromDialogUnits(int x, int y, int width, int height) {
+HWND CreateUnitsDialog() {
   static const UnitsDialogTemplate dialog{
       {WS_POPUP | DS_SETFONT | DS_MODALFRAME, 0, 0, 0, 0, 10, 10},
       0,
@@ -41,12 +47,30 @@ RECT PixelsFromDialogUnits(int x, int y, int width, int height) {
       8,
       {'M', 'S', ' ', 'S', 'a', 'n', 's', ' ', 'S', 'e', 'r', 'i', 'f', 0},
   };
-  const HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialog.header,
-                                                 nullptr, UnitsDialogProc, 0);
+  return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialog.header, nullptr,
+                                    UnitsDialogProc, 0);
+}
+
+RECT PixelsFromDialogUnits(int x, int y, int width, int height) {
+  const HWND window = CreateUnitsDialog();
   RECT rect{x, y, x + width, y + height};
   MapDialogRect(window, &rect);
   DestroyWindow(window);
   return rect;
+}
+
+// The width in pixels of one blank in the dialog font.
+int BlankWidth() {
+  const HWND window = CreateUnitsDialog();
+  const HDC dc = GetDC(window);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+  SIZE blank{};
+  GetTextExtentPoint32A(dc, " ", 1, &blank);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
+  return blank.cx;
 }
 
 // The rectangle of a control relative to its parent's client area.
@@ -77,7 +101,7 @@ constexpr std::array<ExpectedControl, 9> kExpectedControls{{
     {1012, "Static", " Элемент ИЛИ", L" Элемент ИЛИ", 90, 10, 110, 12, 0x50000000, 0},
     {1013, "Static", "  Введите входные сигналы нажатием кнопок с вопросом",
      L"  Введите входные сигналы нажатием кнопок с вопросом", 40, 190, 200, 10, 0x50000000, 0},
-    {1014, "Static", "Сайт автора:", L"Сайт автора:", 65, 220, 72, 10, 0x50000002, 0},
+    {1014, "Static", "Сайт автора: ", L"Сайт автора: ", 65, 220, 72, 10, 0x50000002, 0},
     {100, "PBURL32", kLinkLabelText, nullptr, 137, 220, 75, 10, 0x50000000, 0},
 }};
 
@@ -85,53 +109,6 @@ constexpr std::array<ExpectedControl, 9> kExpectedControls{{
 constexpr std::array<int, 4> kTabCycle{IDC_BACK, IDC_NEXT, IDC_INPUT_A, IDC_INPUT_B};
 
 std::wstring Widen(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
-
-// The control with the keyboard focus in the program's thread.
-HWND FocusedWindow(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-  return info.hwndFocus;
-}
-
-int FocusedId(HWND window) {
-  const HWND focus = FocusedWindow(window);
-  return focus ? GetDlgCtrlID(focus) : 0;
-}
-
-// Keys as the user types them: the system delivers them to the foreground window's focus.
-void PressKeys(std::initializer_list<WORD> keys, HWND window) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT down{};
-    down.type = INPUT_KEYBOARD;
-    down.ki.wVk = key;
-    inputs.push_back(down);
-  }
-  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
-    INPUT up{};
-    up.type = INPUT_KEYBOARD;
-    up.ki.wVk = *key;
-    up.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(up);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  // Input is queued behind sent messages: the second answer comes after the keys were handled.
-  driver::Pause(20);
-  driver::Sync(window);
-  driver::Sync(window);
-}
-
-// Polls a condition on the program's windows until it holds or the time is up.
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD timeoutMs = 5000) {
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    driver::Pause(10);
-  }
-  return true;
-}
 
 int NextInTabCycle(int id, int step) {
   for (std::size_t i = 0; i < kTabCycle.size(); ++i) {
@@ -271,6 +248,38 @@ TEST_F(MainWindowTest, ColouredLabelsOnTheScreen) {
                          IsRedOnWhiteEdge, "IDC_OUTPUT");
   ExpectTextOnBackground(ClientPixels(Control(IDC_ELEMENT_NAME)), RGB(0, 0, 255),
                          RGB(192, 192, 192), IsBlueOnGreyEdge, "IDC_ELEMENT_NAME");
+}
+
+// The site caption is right-aligned and ends in a blank, so that its last letter and the link
+// that begins where the caption ends stay apart: at least a blank's width of plain face colour
+// lies between the two texts.
+TEST_F(MainWindowTest, SiteCaptionEndsABlankBeforeTheLink) {
+  driver::Pause(300);  // the desktop shows the window's paint
+  const RECT caption = driver::ClientScreenRect(Control(IDC_SITE_CAPTION));
+  const RECT link = driver::ClientScreenRect(Control(IDC_LINK));
+  ASSERT_EQ(caption.right, link.left);
+  const RECT both{caption.left, std::min(caption.top, link.top), link.right,
+                  std::max(caption.bottom, link.bottom)};
+  const driver::ScreenPixels pixels = driver::CaptureScreen(both);
+  ASSERT_EQ(pixels.width, both.right - both.left);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const auto inked = [&](int x) {
+    for (int y = 0; y < pixels.height; ++y) {
+      if (pixels.At(x, y) != face) return true;
+    }
+    return false;
+  };
+  const int split = link.left - both.left;
+  int captionEnd = split - 1;
+  while (captionEnd >= 0 && !inked(captionEnd)) --captionEnd;
+  int linkStart = split;
+  while (linkStart < pixels.width && !inked(linkStart)) ++linkStart;
+  ASSERT_GE(captionEnd, 0) << "no caption text on the screen";
+  ASSERT_LT(linkStart, pixels.width) << "no link text on the screen";
+  const int blank = BlankWidth();
+  ASSERT_GT(blank, 0);
+  EXPECT_GE(linkStart - captionEnd - 1, blank)
+      << "caption text ends at column " << captionEnd << ", link text begins at " << linkStart;
 }
 
 TEST_F(MainWindowTest, TabVisitsThePushButtonsOnly) {

@@ -23,6 +23,8 @@ using trainer_window::PixelOnceItIs;
 using trainer_window::Press;
 using trainer_window::Text;
 
+constexpr const char* kGateNames[] = {"ИЛИ", "И", "ИЛИ-НЕ", "И-НЕ"};
+
 std::string BmpName(int element) { return std::to_string(element) + ".bmp"; }
 
 void WritePicture(const driver::TempDir& dir, int element) {
@@ -100,19 +102,100 @@ TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {
   ExpectElementTwoShown(window);
   ExpectAllNotEntered(window);
 
-  // A file removed while the program runs: the step back to it is reported, and the
-  // element still shown stays current.
+  // A file removed while the program runs: the step back to it is reported, the element
+  // still shown stays current, and «Далее >>» stays as the click left it.
   dir.Remove(BmpName(1));
   Press(window, IDC_BACK);
   const HWND removed = program.WaitMessageBox();
   ExpectMissingFileMessage(program, removed, "Файл 1.bmp не найден . ");
   trainer_window::CloseMessageBox(removed, window);
   ExpectElementTwoShown(window);
-  EXPECT_FALSE(Enabled(window, IDC_NEXT));
+  EXPECT_TRUE(Enabled(window, IDC_NEXT));
   EXPECT_TRUE(Enabled(window, IDC_BACK));
   ExpectAllNotEntered(window);
 
   EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+// The element shown: its name and its picture.
+void ExpectElementShown(HWND window, int element) {
+  EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), std::string(" Элемент ") + kGateNames[element - 1]);
+  ExpectPictureShown(window, ElementColour(element));
+}
+
+// Steps back onto files removed while the program runs are reported and leave «Далее >>» as it
+// was: the elements after the one still shown stay within reach, also when the first file
+// goes and «<<Назад» disables itself at the start.
+TEST(PictureFiles, StepsBackOntoRemovedFilesLeaveTheWayForwardOpen) {
+  driver::TempDir dir;
+  for (int element = 1; element <= 4; ++element) WritePicture(dir, element);
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+
+  dir.Remove(BmpName(1));
+  Press(window, IDC_BACK);  // at the start, onto the removed first file
+  const HWND first = program.WaitMessageBox();
+  ExpectMissingFileMessage(program, first, "Файл 1.bmp не найден . ");
+  EXPECT_TRUE(Enabled(window, IDC_NEXT));
+  trainer_window::CloseMessageBox(first, window);
+  ExpectElementShown(window, 1);
+  EXPECT_FALSE(Enabled(window, IDC_BACK));
+  EXPECT_TRUE(Enabled(window, IDC_NEXT));
+
+  Press(window, IDC_NEXT);
+  Press(window, IDC_NEXT);
+  ExpectElementShown(window, 3);
+  dir.Remove(BmpName(2));
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE("step back " + std::to_string(attempt));
+    Press(window, IDC_BACK);
+    const HWND box = program.WaitMessageBox();
+    ExpectMissingFileMessage(program, box, "Файл 2.bmp не найден . ");
+    EXPECT_TRUE(Enabled(window, IDC_NEXT));  // already while the message is open
+    trainer_window::CloseMessageBox(box, window);
+    ExpectElementShown(window, 3);
+    EXPECT_TRUE(Enabled(window, IDC_BACK));
+    EXPECT_TRUE(Enabled(window, IDC_NEXT));
+    ExpectAllNotEntered(window);
+  }
+  Press(window, IDC_NEXT);
+  ExpectElementShown(window, 4);
+  EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+// The window initialisation counts element 1 as shown: a first step forward onto a missing
+// file comes back to it, so the inputs give OR's output, and a click on «<<Назад» is then a
+// click at the start of the range, which loads 1.bmp and finds it.
+TEST(PictureFiles, FirstStepOntoAMissingFileKeepsTheFirstElementCurrent) {
+  driver::TempDir dir;
+  WritePicture(dir, 1);
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+  Press(window, IDC_NEXT);
+  const HWND box = program.WaitMessageBox();
+  ExpectMissingFileMessage(program, box, "Файл 2.bmp не найден . ");
+  trainer_window::CloseMessageBox(box, window);
+
+  Press(window, IDC_INPUT_A);
+  Press(window, IDC_INPUT_A);
+  Press(window, IDC_INPUT_B);
+  EXPECT_EQ(Text(window, IDC_INPUT_A), " 1");
+  EXPECT_EQ(Text(window, IDC_INPUT_B), " 0");
+  EXPECT_EQ(Text(window, IDC_OUTPUT), " 1");  // X1 = 1, X2 = 0 through OR
+
+  Press(window, IDC_BACK);
+  EXPECT_EQ(program.WaitMessageBox(1000), nullptr);
+  EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+  ExpectElementShown(window, 1);
+  EXPECT_FALSE(Enabled(window, IDC_BACK));
+  EXPECT_TRUE(Enabled(window, IDC_NEXT));
+  ExpectAllNotEntered(window);
   driver::CloseWindow(window);
   EXPECT_EQ(program.WaitExit(), 0u);
 }
@@ -138,7 +221,6 @@ struct Stop {
 };
 constexpr Stop kWay[] = {{IDC_NEXT, 2}, {IDC_NEXT, 3}, {IDC_NEXT, 4},
                          {IDC_BACK, 3}, {IDC_BACK, 2}, {IDC_BACK, 1}};
-constexpr const char* kGates[] = {"ИЛИ", "И", "ИЛИ-НЕ", "И-НЕ"};
 
 void PutInPlace(const driver::TempDir& dir, const std::string& name, const Unreadable& file) {
   dir.Remove(name);
@@ -163,7 +245,7 @@ TEST(PictureFiles, UnreadableFilesShowTheFaceColourWithoutMessage) {
     PutInPlace(dir, BmpName(kWay[i].element), kUnreadable[i]);
     Press(window, kWay[i].clicked);
     EXPECT_EQ(program.TopLevelWindows().size(), 1u);  // no message
-    EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), std::string(" Элемент ") + kGates[kWay[i].element - 1]);
+    EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), std::string(" Элемент ") + kGateNames[kWay[i].element - 1]);
     // Never the last picture: the first of these steps leaves element 1's.
     ExpectPictureShown(window, trainer_window::FaceColour());
     ExpectAllNotEntered(window);

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/control_table.h"
 #include "tests/driver/driver.h"
@@ -52,6 +55,54 @@ inline void CloseMessageBox(HWND box, HWND window) {
   for (int i = 0; i < 250 && IsWindow(box); ++i) driver::Pause(20);
   driver::Sync(window);
   driver::Sync(window);
+}
+
+// The control with the keyboard focus in the program's thread, or null.
+inline HWND FocusedWindow(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// The focused control's identifier; 0 when no window or the main window itself has the focus.
+inline int FocusedId(HWND window) {
+  const HWND focus = FocusedWindow(window);
+  return focus && focus != window ? GetDlgCtrlID(focus) : 0;
+}
+
+// Keys as the user types them: the system delivers them to the foreground window's focus.
+inline void PressKeys(std::initializer_list<WORD> keys, HWND window) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wVk = key;
+    inputs.push_back(down);
+  }
+  for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+    INPUT up{};
+    up.type = INPUT_KEYBOARD;
+    up.ki.wVk = *key;
+    up.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(up);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  // Input is queued behind sent messages: the second answer comes after the keys were handled.
+  driver::Pause(20);
+  driver::Sync(window);
+  driver::Sync(window);
+}
+
+// Polls a condition on the program's windows until it holds or the time is up.
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs = 5000) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    driver::Pause(10);
+  }
+  return true;
 }
 
 // The program's desktop shares this process's system colours.

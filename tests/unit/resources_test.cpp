@@ -280,4 +280,37 @@ TEST_F(ProgramFile, ImportsSystemDllsOnly) {
   EXPECT_EQ(dlls.count("shell32.dll"), 0u) << ::testing::PrintToString(dlls);
 }
 
+// The linker keeps an import only when the code calls it, so the table shows what the program
+// calls: COM is both set up and taken down again, not only one of the two.
+TEST_F(ProgramFile, CallsCoInitializeAndCoUninitialize) {
+  const IMAGE_DATA_DIRECTORY imports =
+      headers_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  std::size_t at = FileOffset(imports.VirtualAddress);
+  ASSERT_NE(at, 0u);
+  std::set<std::string> ole32;
+  for (;; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    ASSERT_LE(at + sizeof(IMAGE_IMPORT_DESCRIPTOR), bytes_.size());
+    IMAGE_IMPORT_DESCRIPTOR descriptor;
+    std::memcpy(&descriptor, bytes_.data() + at, sizeof descriptor);
+    if (descriptor.Name == 0) break;
+    if (lstrcmpiA(bytes_.data() + FileOffset(descriptor.Name), "ole32.dll") != 0) continue;
+    // The lookup table names the functions; without one the address table still does.
+    const DWORD lookup = descriptor.OriginalFirstThunk ? descriptor.OriginalFirstThunk
+                                                       : descriptor.FirstThunk;
+    for (std::size_t entry = FileOffset(lookup);; entry += sizeof(IMAGE_THUNK_DATA)) {
+      ASSERT_NE(entry, 0u);
+      ASSERT_LE(entry + sizeof(IMAGE_THUNK_DATA), bytes_.size());
+      IMAGE_THUNK_DATA thunk;
+      std::memcpy(&thunk, bytes_.data() + entry, sizeof thunk);
+      if (thunk.u1.AddressOfData == 0) break;
+      if (thunk.u1.Ordinal & IMAGE_ORDINAL_FLAG) continue;
+      const std::size_t hintName = FileOffset(thunk.u1.AddressOfData);
+      ASSERT_NE(hintName, 0u);
+      ole32.insert(bytes_.data() + hintName + offsetof(IMAGE_IMPORT_BY_NAME, Name));
+    }
+  }
+  EXPECT_EQ(ole32.count("CoInitialize"), 1u) << ::testing::PrintToString(ole32);
+  EXPECT_EQ(ole32.count("CoUninitialize"), 1u) << ::testing::PrintToString(ole32);
+}
+
 }  // namespace
