@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace driver {
@@ -176,13 +177,60 @@ void Sync(HWND window) {
   SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
 }
 
+namespace {
+
+// The highest number of a click whose handling has ended.
+ULONG_PTR lastClickAnswered = 0;
+
+void CALLBACK ClickAnswered(HWND, UINT, ULONG_PTR number, LRESULT) {
+  if (number > lastClickAnswered) lastClickAnswered = number;
+}
+
+BOOL CALLBACK CollectMessageBox(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<WindowSearch*>(context);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  // The title as the window manager holds it: asking the program itself would wait for it.
+  char title[32] = {};
+  GetWindowTextA(window, title, sizeof title);
+  if (pid == search->pid && IsWindowVisible(window) && ClassName(window) == "#32770" &&
+      std::string(title) == "Tervix 1.0") {
+    search->found.push_back(window);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> MessageBoxesOf(DWORD pid) {
+  WindowSearch search{pid, {}};
+  EnumWindows(CollectMessageBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
 void Click(HWND button) {
-  PostMessageA(button, BM_CLICK, 0, 0);
-  // A sent message overtakes a posted one: the first answer may come before the click is
-  // taken from the queue, the second comes once it has been handled (or a message box it
-  // opened runs its own loop).
-  Sync(button);
-  Sync(button);
+  static ULONG_PTR clicks = 0;
+  const ULONG_PTR number = ++clicks;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(button, &pid);
+  const std::vector<HWND> boxesBefore = MessageBoxesOf(pid);
+  // Sent, with the answer coming back as a callback: it comes once the button's window
+  // procedure has returned, so once the click has been handled all the way through. A posted
+  // click followed by WM_NULL for a sync was not enough: the program's thread answers sent
+  // messages wherever it waits inside the handling, and two answers could come before the
+  // handler had done anything visible.
+  if (!SendMessageCallbackA(button, BM_CLICK, 0, 0, ClickAnswered, number)) return;
+  const DWORD start = GetTickCount();
+  while (lastClickAnswered < number && IsWindow(button) && GetTickCount() - start < 10000) {
+    // A click that opens a message box is answered only when the box closes: for the caller
+    // it is done once the box is open.
+    bool opened = false;
+    for (const HWND box : MessageBoxesOf(pid)) {
+      opened = opened || std::find(boxesBefore.begin(), boxesBefore.end(), box) == boxesBefore.end();
+    }
+    if (opened) break;
+    Pause(1);
+  }
 }
 
 void CloseWindow(HWND window) {

@@ -66,7 +66,8 @@ class Program {
 
 // Waits until the window's thread has handled everything sent or posted to it so far.
 void Sync(HWND window);
-// Clicks a button as a user would, without blocking on what the click opens.
+// Clicks a button as a user would and returns once the click has been handled, or once a
+// message box that it opened is on the screen, or the button is gone.
 void Click(HWND button);
 // The Close command of the title bar.
 void CloseWindow(HWND window);

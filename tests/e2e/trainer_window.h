@@ -17,7 +17,7 @@ namespace trainer_window {
 inline HWND Control(HWND window, int id) { return GetDlgItem(window, id); }
 
 // A click, and then everything it did; a click that opens a message box returns while the box
-// is open: its loop answers the driver's sync.
+// is open.
 inline void Press(HWND window, int id) { driver::Click(Control(window, id)); }
 
 inline bool Enabled(HWND window, int id) { return IsWindowEnabled(Control(window, id)) != FALSE; }

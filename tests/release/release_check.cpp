@@ -76,7 +76,7 @@ std::string FindShortcut(const std::string& name) {
   const std::string user = Folder(CSIDL_PROGRAMS) + "\\" + name + ".lnk";
   const bool inCommon = FileExists(common);
   const bool inUser = UnderWine() && FileExists(user);
-  Expect(inCommon != inUser || !inCommon, "one \"" + name + ".lnk\" in the Start menu, not two");
+  if (inCommon && inUser) Expect(false, "\"" + name + ".lnk\" in both Start menus");
   return inCommon ? common : inUser ? user : std::string();
 }
 
