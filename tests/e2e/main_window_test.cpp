@@ -290,16 +290,22 @@ TEST_F(MainWindowTest, TabVisitsThePushButtonsOnly) {
   ASSERT_TRUE(WaitUntil([&] { return FocusedId(window_) == IDC_INPUT_A; }));
   int focused = IDC_INPUT_A;
 
+  // The keys reach the program through the system's input queue: each check waits a while
+  // for the focus it expects.
   for (int press = 0; press < 8; ++press) {
     PressKeys({VK_TAB}, window_);
+    const int expected = NextInTabCycle(focused, 1);
+    WaitUntil([&] { return FocusedId(window_) == expected; });
     const int next = FocusedId(window_);
-    EXPECT_EQ(next, NextInTabCycle(focused, 1)) << "Tab from " << focused;
+    EXPECT_EQ(next, expected) << "Tab from " << focused;
     focused = next;
   }
   for (int press = 0; press < 4; ++press) {
     PressKeys({VK_SHIFT, VK_TAB}, window_);
+    const int expected = NextInTabCycle(focused, -1);
+    WaitUntil([&] { return FocusedId(window_) == expected; });
     const int next = FocusedId(window_);
-    EXPECT_EQ(next, NextInTabCycle(focused, -1)) << "Shift+Tab from " << focused;
+    EXPECT_EQ(next, expected) << "Shift+Tab from " << focused;
     focused = next;
   }
 
@@ -308,13 +314,15 @@ TEST_F(MainWindowTest, TabVisitsThePushButtonsOnly) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(Control(IDC_BACK)); }));
   driver::Click(Control(IDC_INPUT_A));
   ASSERT_TRUE(WaitUntil([&] { return FocusedId(window_) == IDC_INPUT_A; }));
+  const std::vector<int> expected{IDC_INPUT_B, IDC_NEXT, IDC_INPUT_A, IDC_INPUT_B, IDC_NEXT,
+                                  IDC_INPUT_A};
   std::vector<int> visited;
-  for (int press = 0; press < 6; ++press) {
+  for (const int id : expected) {
     PressKeys({VK_TAB}, window_);
+    WaitUntil([&] { return FocusedId(window_) == id; });
     visited.push_back(FocusedId(window_));
   }
-  EXPECT_EQ(visited, (std::vector<int>{IDC_INPUT_B, IDC_NEXT, IDC_INPUT_A, IDC_INPUT_B, IDC_NEXT,
-                                       IDC_INPUT_A}));
+  EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindowTest, EscapeAndEnterDoNotCloseAltF4Does) {
@@ -336,7 +344,7 @@ TEST_F(MainWindowTest, EscapeAndEnterDoNotCloseAltF4Does) {
   PressKeys({VK_RETURN}, window_);
   EXPECT_EQ(driver::TextA(Control(IDC_INPUT_A)), " 0");
   PressKeys({VK_TAB}, window_);
-  ASSERT_EQ(FocusedId(window_), IDC_INPUT_B);
+  ASSERT_TRUE(WaitUntil([&] { return FocusedId(window_) == IDC_INPUT_B; }));
   PressKeys({VK_RETURN}, window_);
   EXPECT_TRUE(WaitUntil([&] { return driver::TextA(Control(IDC_INPUT_B)) == " 0"; }));
   PressKeys({VK_SPACE}, window_);
