@@ -62,25 +62,12 @@ INT_PTR CALLBACK BaselineDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
   return FALSE;
 }
 
-void CreateControl(const ControlRow& row, WPARAM font) {
-  RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
-  MapDialogRect(window, &rect);
-  const bool link = row.id == IDC_LINK;
-  const HWND control = CreateWindowExA(
-      row.exStyle, link ? "STATIC" : row.className, row.text ? row.text : " Элемент 1",
-      row.style, rect.left, rect.top,
-      rect.right - rect.left, rect.bottom - rect.top, window,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(control, WM_SETFONT, font, 1);
-}
-
 }  // namespace
 
 extern "C" void WINAPI BaselineStart() {
   window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &kMainDialogTemplate.header,
                                       nullptr, BaselineDialogProc, 0);
-  const WPARAM font = static_cast<WPARAM>(SendMessageA(window, WM_GETFONT, 0, 0));
-  for (const ControlRow& row : kControlTable) CreateControl(row, font);
+  baseline::CreateControls(window);
   RECT client{};
   GetClientRect(window, &client);
   pictureWidth = client.right;

@@ -4,11 +4,15 @@
 // - BASELINE_PLATFORM: also the program's DLL imports (ole32, comctl32), COM for the thread
 //   and the common-control classes, as the program's start code and AppMain do;
 // - BASELINE_PICTURE: that, and the first picture loaded at the client's size with LoadImageA
-//   and copied in the background erase.
+//   and copied in the background erase;
+// - BASELINE_CONTROLS: that, and the controls of the control table in the dialog font.
 // The Close command ends each.
 
 #include "bench/baseline_window.h"
 
+#ifdef BASELINE_CONTROLS
+#define BASELINE_PICTURE 1
+#endif
 #if defined(BASELINE_PLATFORM) || defined(BASELINE_PICTURE)
 #include "bench/baseline_platform.h"
 #define BASELINE_WITH_PLATFORM 1
@@ -45,6 +49,9 @@ extern "C" void WINAPI BaselineStart() {
 #endif
   const HWND window = CreateDialogIndirectParamA(
       GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, BaselineDialogProc, 0);
+#ifdef BASELINE_CONTROLS
+  baseline::CreateControls(window);
+#endif
 #ifdef BASELINE_PICTURE
   RECT client{};
   GetClientRect(window, &client);

@@ -22,6 +22,23 @@ inline INT_PTR ErasePicture(HWND dialog, HDC target, HBITMAP picture, int width,
   return TRUE;
 }
 
+// The controls of the control table in the dialog font, with their first texts; the link as
+// a plain label, since its class is the program's own, and the element name as a label that
+// names element 1.
+inline void CreateControls(HWND window) {
+  const WPARAM font = static_cast<WPARAM>(SendMessageA(window, WM_GETFONT, 0, 0));
+  for (const ControlRow& row : kControlTable) {
+    RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
+    MapDialogRect(window, &rect);
+    const HWND control = CreateWindowExA(
+        row.exStyle, row.id == IDC_LINK ? "STATIC" : row.className,
+        row.text ? row.text : " Элемент 1", row.style, rect.left, rect.top,
+        rect.right - rect.left, rect.bottom - rect.top, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(control, WM_SETFONT, font, 1);
+  }
+}
+
 // Shows the window and runs the same loop as the program's modal run until it is gone.
 inline void RunWindow(HWND window) {
   ShowWindow(window, SW_SHOW);

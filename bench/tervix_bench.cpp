@@ -42,6 +42,7 @@ using bench::Spread;
 constexpr char kStartupBaselineExe[] = BENCH_STARTUP_BASELINE_EXE;
 constexpr char kPlatformBaselineExe[] = BENCH_PLATFORM_BASELINE_EXE;
 constexpr char kPictureBaselineExe[] = BENCH_PICTURE_BASELINE_EXE;
+constexpr char kControlsBaselineExe[] = BENCH_CONTROLS_BASELINE_EXE;
 constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
 constexpr char kHelpLoadProbeExe[] = BENCH_HELP_LOAD_PROBE_EXE;
 constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
@@ -355,6 +356,7 @@ struct InProcessResult {
   std::vector<double> repaint[kRepaintVariants];  // microseconds per erase, paired by sample
   int width = 0;
   int height = 0;
+  LONG_PTR resultOnEntry = -1;  // the message result a second erase finds when it begins
   bool gdiCounted = false;
   struct Reading {
     int steps;
@@ -387,6 +389,27 @@ INT_PTR CALLBACK CallsOnlyDialogProc(HWND, UINT message, WPARAM wParam, LPARAM) 
 
 INT_PTR CALLBACK AnswerOnlyDialogProc(HWND, UINT message, WPARAM, LPARAM) {
   return message == WM_ERASEBKGND;
+}
+
+// Sets the message result to 1 on every erase, and notes what it found there first.
+LONG_PTR resultFoundOnEntry;
+INT_PTR CALLBACK ResultProbeDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message != WM_ERASEBKGND) return FALSE;
+  resultFoundOnEntry = GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 1);
+  return TRUE;
+}
+
+// Whether the dialog manager clears the result before every message: after one erase has set
+// it to 1, what the next one finds.
+LONG_PTR MessageResultOnEntry(HDC target) {
+  const HWND probe = CreateDialogIndirectParamA(
+      GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, ResultProbeDialogProc, 0);
+  SendMessageA(probe, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0);
+  resultFoundOnEntry = -1;
+  SendMessageA(probe, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0);
+  DestroyWindow(probe);
+  return resultFoundOnEntry;
 }
 
 long long OwnPrivateBytes() {
@@ -473,6 +496,7 @@ void MeasureRepaint(InProcessResult& result, int rounds) {
   }
   result.width = width;
   result.height = height;
+  result.resultOnEntry = MessageResultOnEntry(target);
 
   SelectObject(source, sourcePrevious);
   DeleteObject(sourceBitmap);
@@ -749,12 +773,13 @@ int main(int argc, char** argv) {
   }
 
   std::printf("start-up, %d rounds...\n", options.rounds);
-  enum { kTervix, kCopy, kBare, kPlatform, kPicture };
+  enum { kTervix, kCopy, kBare, kPlatform, kPicture, kControls };
   std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
                                       {"its copy", copy},
                                       {"bare baseline", kStartupBaselineExe},
                                       {"platform baseline", kPlatformBaselineExe},
-                                      {"picture baseline", kPictureBaselineExe}};
+                                      {"picture baseline", kPictureBaselineExe},
+                                      {"controls baseline", kControlsBaselineExe}};
   const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
   DeleteFileA(copy.c_str());
 
@@ -800,6 +825,10 @@ int main(int argc, char** argv) {
                   startup[kBare].samples, "ms");
     PrintRatioRow("- picture baseline against the bare one", startup[kPicture].samples,
                   startup[kBare].samples, "ms");
+    PrintRatioRow("- controls baseline against the picture one", startup[kControls].samples,
+                  startup[kPicture].samples, "ms");
+    PrintRatioRow("- tervix.exe against the controls baseline", startup[kTervix].samples,
+                  startup[kControls].samples, "ms");
   } else {
     std::printf("| start-up | not measured | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
   }
@@ -839,7 +868,7 @@ int main(int argc, char** argv) {
   std::printf("\nstart-up: process creation until the whole client area equals the image it"
               " settles to, learned from one run of each program;\n  platform baseline: the bare"
               " one plus tervix.exe's imports, CoInitialize and InitCommonControlsEx; picture"
-              " baseline: plus 1.bmp loaded and erased.\n");
+              " baseline: plus 1.bmp loaded and erased;\n  controls baseline: plus the nine controls of the control table in the dialog font.\n");
   std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
               " element's settled image, steps 1->2, 2->3, 3->4.\n");
   std::printf("repaint: per WM_ERASEBKGND on a memory DC, %d x %d client, %d erases a sample;"
@@ -847,6 +876,8 @@ int main(int argc, char** argv) {
               " DeleteDC and SetWindowLongPtrA(DWLP_MSGRESULT), in a dialog of the same"
               " template.\n",
               inProcess.width, inProcess.height, kErasesPerSample);
+  std::printf("  message result: an erase that follows one which set it to 1 finds %ld when it"
+              " begins.\n", static_cast<long>(inProcess.resultOnEntry));
   std::printf("soak: in process, the program's own code; private bytes:");
   for (const auto& reading : inProcess.soak) std::printf(" %d:%lld", reading.steps, reading.privateBytes);
   std::printf("\n  GDI objects (every GDI handle index whose GetObjectType is not 0):");
