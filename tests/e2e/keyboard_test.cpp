@@ -22,13 +22,6 @@ using trainer_window::WaitUntil;
 
 constexpr const char* kGates[] = {"ИЛИ", "И", "ИЛИ-НЕ", "И-НЕ"};
 
-void WritePictures(const driver::TempDir& dir, std::initializer_list<int> elements) {
-  for (const int element : elements) {
-    dir.Write(std::to_string(element) + ".bmp",
-              picture_bytes::Solid(picture_bytes::ElementColour(element)));
-  }
-}
-
 // A key press and what the window shows once it has been handled.
 struct KeyStep {
   WORD key;  // 0: no key, the window as it starts
@@ -90,7 +83,7 @@ constexpr KeyStep kWalk[] = {
 
 TEST(Keyboard, WalksFromTheFirstElementToTheLastAndBack) {
   driver::TempDir dir;
-  WritePictures(dir, {1, 2, 3, 4});
+  picture_bytes::WriteElementPictures(dir);
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -109,7 +102,7 @@ TEST(Keyboard, WalksFromTheFirstElementToTheLastAndBack) {
 // «Далее >>» disables itself on the missing-file path too, with the focus on it.
 TEST(Keyboard, MissingFileOnAStepForwardLeavesTheFocusOnTheWayBack) {
   driver::TempDir dir;
-  WritePictures(dir, {1, 2, 4});
+  picture_bytes::WriteElementPictures(dir, {1, 2, 4});
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);

@@ -24,14 +24,6 @@ struct Gate {
 constexpr std::array<Gate, 4> kGates{{
     {"ИЛИ", L"ИЛИ"}, {"И", L"И"}, {"ИЛИ-НЕ", L"ИЛИ-НЕ"}, {"И-НЕ", L"И-НЕ"}}};
 
-// Every element has a picture of its own colour, so a screen pixel tells which one is shown.
-void WriteElementPictures(const driver::TempDir& dir) {
-  for (int element = 1; element <= 4; ++element) {
-    dir.Write(std::to_string(element) + ".bmp",
-              picture_bytes::Solid(picture_bytes::ElementColour(element)));
-  }
-}
-
 // What the window shows after a click.
 struct Step {
   int clicked;  // 0: no click, the window as it starts
@@ -105,7 +97,8 @@ constexpr Step kNavigation[] = {
 
 TEST(Navigation, StepsThroughTheElementsAndDisablesOnlyAtTheEnds) {
   driver::TempDir dir;
-  WriteElementPictures(dir);
+  // Every element has a picture of its own colour, so a screen pixel tells which one is shown.
+  picture_bytes::WriteElementPictures(dir);
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -137,7 +130,7 @@ constexpr TruthRow kTruthTable[] = {
 
 TEST(Navigation, EveryElementFollowsItsTruthTableThroughClicks) {
   driver::TempDir dir;
-  WriteElementPictures(dir);
+  picture_bytes::WriteElementPictures(dir);
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);

@@ -6,7 +6,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
+
+#include "tests/driver/driver.h"
 
 namespace picture_bytes {
 
@@ -55,6 +59,14 @@ inline std::vector<char> Solid(COLORREF colour) { return Quadrants(2, 2, colour,
 inline constexpr COLORREF kElementColours[] = {RGB(200, 30, 30), RGB(30, 160, 40),
                                               RGB(40, 60, 210), RGB(190, 150, 20)};
 inline COLORREF ElementColour(int element) { return kElementColours[element - 1]; }
+
+// N.bmp for each of the elements, each in its element's own colour.
+inline void WriteElementPictures(const driver::TempDir& dir,
+                                 std::initializer_list<int> elements = {1, 2, 3, 4}) {
+  for (const int element : elements) {
+    dir.Write(std::to_string(element) + ".bmp", Solid(ElementColour(element)));
+  }
+}
 
 // Files named like pictures that the system's loader cannot read.
 inline std::vector<char> RandomBytes(std::size_t count) {

@@ -27,10 +27,6 @@ constexpr const char* kGateNames[] = {"ИЛИ", "И", "ИЛИ-НЕ", "И-НЕ"};
 
 std::string BmpName(int element) { return std::to_string(element) + ".bmp"; }
 
-void WritePicture(const driver::TempDir& dir, int element) {
-  dir.Write(BmpName(element), picture_bytes::Solid(ElementColour(element)));
-}
-
 void ExpectPictureShown(HWND window, COLORREF colour) {
   EXPECT_EQ(PixelOnceItIs(BareTopLeft(window), colour), colour);
   EXPECT_EQ(PixelOnceItIs(BareCentre(window), colour), colour);
@@ -59,7 +55,7 @@ void ExpectMissingFileMessage(driver::Program& program, HWND box, const char* te
 
 TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {
   driver::TempDir dir;
-  for (const int element : {1, 2, 4}) WritePicture(dir, element);
+  picture_bytes::WriteElementPictures(dir, {1, 2, 4});
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -130,7 +126,7 @@ void ExpectElementShown(HWND window, int element) {
 // goes and «<<Назад» disables itself at the start.
 TEST(PictureFiles, StepsBackOntoRemovedFilesLeaveTheWayForwardOpen) {
   driver::TempDir dir;
-  for (int element = 1; element <= 4; ++element) WritePicture(dir, element);
+  picture_bytes::WriteElementPictures(dir);
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -173,7 +169,7 @@ TEST(PictureFiles, StepsBackOntoRemovedFilesLeaveTheWayForwardOpen) {
 // click at the start of the range, which loads 1.bmp and finds it.
 TEST(PictureFiles, FirstStepOntoAMissingFileKeepsTheFirstElementCurrent) {
   driver::TempDir dir;
-  WritePicture(dir, 1);
+  picture_bytes::WriteElementPictures(dir, {1});
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -234,7 +230,7 @@ void PutInPlace(const driver::TempDir& dir, const std::string& name, const Unrea
 TEST(PictureFiles, UnreadableFilesShowTheFaceColourWithoutMessage) {
   static_assert(std::size(kUnreadable) == std::size(kWay));
   driver::TempDir dir;
-  WritePicture(dir, 1);
+  picture_bytes::WriteElementPictures(dir, {1});
   driver::Program program(dir.path());
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);
@@ -252,7 +248,7 @@ TEST(PictureFiles, UnreadableFilesShowTheFaceColourWithoutMessage) {
     EXPECT_TRUE(Enabled(window, kWay[i].clicked == IDC_NEXT ? IDC_BACK : IDC_NEXT));
   }
   // A readable file again: every step reads its file anew.
-  WritePicture(dir, 2);
+  picture_bytes::WriteElementPictures(dir, {2});
   Press(window, IDC_NEXT);
   ExpectPictureShown(window, ElementColour(2));
 
@@ -305,7 +301,7 @@ TEST(PictureFiles, AreTakenFromTheCurrentDirectoryNotTheProgramsOwn) {
     programDir.Write(BmpName(element), picture_bytes::Solid(RGB(255, 0, 255)));
   }
   driver::TempDir currentDir;
-  WritePicture(currentDir, 1);  // and no 2.bmp
+  picture_bytes::WriteElementPictures(currentDir, {1});  // and no 2.bmp
   driver::Program program(currentDir.path(), exe);
   const HWND window = program.WaitMainWindow();
   ASSERT_NE(window, nullptr);

@@ -302,6 +302,25 @@ double DrawInversion(cairo_t* cr, const SymbolInk& ink, double x) {
   return cx + kInversionRadiusPx + kSymbolLinePx / 2;
 }
 
+// Fills the body outlined by the current path and strokes its line; then the inversion
+// circle at its output edge `right`, for the elements that invert. Records the symbol's
+// place and returns the right edge of all it drew.
+double PaintBody(cairo_t* cr, const ElementRow& e, const SymbolInk& ink, double left, double top,
+                 double right, double bottom) {
+  SetColour(cr, ink.face);
+  cairo_fill_preserve(cr);
+  SetColour(cr, ink.line);
+  cairo_set_line_width(cr, kSymbolLinePx);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_stroke(cr);
+
+  const double edge = right + kSymbolLinePx / 2;
+  const double outer = e.inverted ? DrawInversion(cr, ink, edge) : edge;
+  parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
+                                  bottom + kSymbolLinePx / 2)});
+  return outer;
+}
+
 // The letters of the inputs and the output, above their wires.
 void DrawWireLetters(cairo_t* cr, const SymbolInk& ink, double symbolLeft, double outer) {
   const double lettersX = (X(kWireA.x) + symbolLeft) / 2;
@@ -324,18 +343,9 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
   HorizontalLine(cr, X(kWireBStartDu), left, Y(kWireB.y), kWirePx);
   HorizontalLine(cr, right, X(kWireOutEndDu), Y(kWireOut.y), kWirePx);
 
+  cairo_new_path(cr);
   cairo_rectangle(cr, left, top, right - left, bottom - top);
-  SetColour(cr, ink.face);
-  cairo_fill_preserve(cr);
-  SetColour(cr, ink.line);
-  cairo_set_line_width(cr, kSymbolLinePx);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_stroke(cr);
-
-  const double outer =
-      e.inverted ? DrawInversion(cr, ink, right + kSymbolLinePx / 2) : right + kSymbolLinePx / 2;
-  parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
-                                  bottom + kSymbolLinePx / 2)});
+  const double outer = PaintBody(cr, e, ink, left, top, right, bottom);
 
   // The qualifier at the top of the box, as the standard draws it.
   DrawPartText(cr, "qualifier", kQualifierStyle, ink.line, IsAnd(e) ? "&" : "1",
@@ -386,17 +396,7 @@ void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
     cairo_curve_to(cr, inner, bottom - height / 3, inner, top + height / 3, left, top);
     cairo_close_path(cr);
   }
-  SetColour(cr, ink.face);
-  cairo_fill_preserve(cr);
-  SetColour(cr, ink.line);
-  cairo_set_line_width(cr, kSymbolLinePx);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  cairo_stroke(cr);
-
-  const double outer =
-      e.inverted ? DrawInversion(cr, ink, tip + kSymbolLinePx / 2) : tip + kSymbolLinePx / 2;
-  parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
-                                  bottom + kSymbolLinePx / 2)});
+  const double outer = PaintBody(cr, e, ink, left, top, tip, bottom);
   DrawWireLetters(cr, ink, left, outer);
 }
 
