@@ -221,7 +221,7 @@ POINT TitleBarPoint(HWND window, int round) {
 
 enum class Switch {
   kForeground,      // another window to the front, then the trainer's
-  kTitleBarClick,   // another window to the front, then a click on the trainer's title bar
+  kTitleBarClick,   // a click on another window's title bar, then on the trainer's
   kSecondInstance,  // a second trainer opened, and closed with Alt+F4
 };
 
@@ -232,7 +232,7 @@ struct SwitchCase {
 
 constexpr SwitchCase kSwitches[] = {
     {Switch::kForeground, "another window to the front, then the trainer's"},
-    {Switch::kTitleBarClick, "a click on the trainer's title bar"},
+    {Switch::kTitleBarClick, "a click on another window's title bar, then on the trainer's"},
     {Switch::kSecondInstance, "a second trainer opened and closed with Alt+F4"},
 };
 
@@ -250,7 +250,11 @@ void SwitchAwayAndBack(HWND window, Switch how, const std::string& dir, int roun
     return;
   }
   const OtherWindow other;
-  ASSERT_TRUE(SetForegroundWindow(other.get()));
+  if (how == Switch::kForeground) {
+    ASSERT_TRUE(SetForegroundWindow(other.get()));
+  } else {
+    ClickAt(TitleBarPoint(other.get(), round));
+  }
   ASSERT_TRUE(BecomesForeground(other.get()));
   if (how == Switch::kForeground) {
     ASSERT_TRUE(SetForegroundWindow(window));
