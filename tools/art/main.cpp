@@ -3,9 +3,10 @@
 // building the program needs none of this; the rest is made by the release.
 //
 // Usage: make_pictures pictures PICTURES_DIR ICON_FILE
-// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the same elements in
-// the symbols used abroad in PICTURES_DIR/ansi/, the picture template
-// PICTURES_DIR/template/шаблон.bmp, and ICON_FILE (one 32 x 32 image of 16 colours);
+// writes the lesson form PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the
+// reference form in PICTURES_DIR/reference/, the symbols used abroad in PICTURES_DIR/ansi/,
+// the labelled plan PICTURES_DIR/template/шаблон.bmp and the clean drawing template
+// «шаблон для рисования.bmp» beside it, and ICON_FILE (one 32 x 32 image of 16 colours);
 //        make_pictures icons ICONS_DIR
 // writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
 //        make_pictures worksheet PDF_FILE

@@ -1,6 +1,7 @@
 #include "tools/art/paper.h"
 
 #include "tools/art/parts.h"
+#include "tools/art/truth_table.h"
 
 namespace art {
 
@@ -71,7 +72,7 @@ void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const Symb
   parts.clear();
 }
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled) {
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form) {
   for (int row = 1; row < 5; ++row) {
     PaperLine(cr, left, top + row * kCellHeightPt, left + kTableWidthPt, top + row * kCellHeightPt,
               row == 1 ? 1.2 : 0.5);
@@ -95,7 +96,8 @@ void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, b
     const int x2 = pair & 1;
     cell(pair + 1, 0, x1 ? "1" : "0");
     cell(pair + 1, 1, x2 ? "1" : "0");
-    if (filled) cell(pair + 1, 2, ElementOutput(e, x1, x2) ? "1" : "0");
+    DrawOutputCell(cr, e, form, x1, x2, kCellStyle, kPaperBlack, left + 2.5 * kCellWidthPt,
+                   top + (pair + 2) * kCellHeightPt - 6);
   }
 }
 

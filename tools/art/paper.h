@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/art/drawing.h"
+#include "tools/art/picture_form.h"
 #include "tools/art/symbols.h"
 #include "trainer/element_catalogue.h"
 
@@ -50,13 +51,14 @@ struct SymbolView {
 void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
                      double left, double top);
 
-// A truth table: the heading X1 X2 Y and the four input pairs; the outputs only when filled.
+// A truth table: the heading X1 X2 Y and the four input pairs; the outputs in the reference
+// form, the answer key's, none in the lesson form, the pupils'.
 inline constexpr double kCellWidthPt = 48;
 inline constexpr double kCellHeightPt = 20;
 inline constexpr double kTableWidthPt = 3 * kCellWidthPt;
 inline constexpr double kTableHeightPt = 5 * kCellHeightPt;
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled);
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form);
 
 // "Tervix · 1 из 3" at the foot of the page.
 void DrawFooter(cairo_t* cr, int page, int pages);

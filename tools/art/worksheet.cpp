@@ -61,7 +61,7 @@ double DrawElementTask(cairo_t* cr, const ElementRow& e, double y) {
   const std::string heading = std::to_string(number) + ". " + ElementHeading(e);
   DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
   DrawPaperSymbol(cr, e, SymbolSet::kGost, kTaskSymbol, kMarginPt, y + 30);
-  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 28, false);
+  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 28, PictureForm::kLesson);
   y += 30 + (kTaskSymbol.cropPx.bottom - kTaskSymbol.cropPx.top) * kTaskSymbol.scale + 22;
   const ElementQuestions& q = kQuestions[number - kFirstElement];
   for (std::size_t i = 0; i < q.asked.size(); ++i) {
@@ -142,7 +142,7 @@ void DrawAnswerKey(cairo_t* cr) {
   for (const ElementRow& e : kElementCatalogue) {
     DrawText(cr, kHeadingStyle, kPaperBlack, ElementHeading(e).c_str(), kMarginPt, y + 14,
              Align::kLeft);
-    DrawPaperTable(cr, e, kMarginPt, y + 24, true);
+    DrawPaperTable(cr, e, kMarginPt, y + 24, PictureForm::kReference);
     const ElementQuestions& q = kQuestions[ElementNumber(e) - kFirstElement];
     double answerY = y + 24 + kCellHeightPt - 6;
     for (std::size_t i = 0; i < q.answers.size(); ++i) {
