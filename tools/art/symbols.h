@@ -44,7 +44,7 @@ struct SymbolLettering {
   bool outputLetterBelow;
 };
 inline constexpr SymbolLettering kReferenceLettering{kLetterStyle, kQualifierStyle, false};
-inline constexpr SymbolLettering kLessonLettering{{true, 26}, {true, 40}, true};
+inline constexpr SymbolLettering kLessonLettering{{true, 34}, {true, 48}, true};
 static_assert(kLessonLettering.letters.sizePx >= kMinTextPx);
 
 // The inversion circle on the output wire, its left side touching `x`; returns the right
