@@ -54,7 +54,7 @@ void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
     cairo_curve_to(cr, inner, bottom - height / 3, inner, top + height / 3, left, top);
     cairo_close_path(cr);
   }
-  const double outer = PaintBody(cr, e, ink, left, top, tip, bottom);
+  const double outer = PaintBody(cr, e.inverted, ink, left, top, tip, bottom);
   DrawWireLetters(cr, ink, lettering, left, outer);
 }
 

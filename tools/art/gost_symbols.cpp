@@ -32,7 +32,7 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
 
   cairo_new_path(cr);
   cairo_rectangle(cr, left, top, right - left, bottom - top);
-  const double outer = PaintBody(cr, e, ink, left, top, right, bottom);
+  const double outer = PaintBody(cr, e.inverted, ink, left, top, right, bottom);
 
   // The qualifier at the top of the box, as the standard draws it.
   const TextStyle& qualifier = lettering.qualifier;

@@ -20,7 +20,7 @@ double DrawInversion(cairo_t* cr, const SymbolInk& ink, double x) {
   return cx + kInversionRadiusPx + kSymbolLinePx / 2;
 }
 
-double PaintBody(cairo_t* cr, const ElementRow& e, const SymbolInk& ink, double left, double top,
+double PaintBody(cairo_t* cr, bool inverted, const SymbolInk& ink, double left, double top,
                  double right, double bottom) {
   SetColour(cr, ink.face);
   cairo_fill_preserve(cr);
@@ -30,7 +30,7 @@ double PaintBody(cairo_t* cr, const ElementRow& e, const SymbolInk& ink, double 
   cairo_stroke(cr);
 
   const double edge = right + kSymbolLinePx / 2;
-  const double outer = e.inverted ? DrawInversion(cr, ink, edge) : edge;
+  const double outer = inverted ? DrawInversion(cr, ink, edge) : edge;
   parts.push_back({"symbol", ToDu(left - kSymbolLinePx / 2, top - kSymbolLinePx / 2, outer,
                                   bottom + kSymbolLinePx / 2)});
   return outer;

@@ -54,7 +54,7 @@ double DrawInversion(cairo_t* cr, const SymbolInk& ink, double x);
 // Fills the body outlined by the current path and strokes its line; then the inversion
 // circle at its output edge `right`, for the elements that invert. Records the symbol's
 // place and returns the right edge of all it drew.
-double PaintBody(cairo_t* cr, const ElementRow& e, const SymbolInk& ink, double left, double top,
+double PaintBody(cairo_t* cr, bool inverted, const SymbolInk& ink, double left, double top,
                  double right, double bottom);
 
 // The letters of the inputs and the output, above their wires.
@@ -68,5 +68,10 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
 // The distinctive shapes of the American standard: a D for AND, a shield for OR.
 void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
                     const SymbolLettering& lettering = kReferenceLettering);
+
+// The inverter, NOT, which the program does not show but the paper materials teach: one
+// input on the output's height, the box marked "1" (or the foreign triangle) and the
+// inversion circle, "НЕ at the output", with the letters X and Y.
+void DrawInverterSymbol(cairo_t* cr, SymbolSet set, const SymbolInk& ink);
 
 }  // namespace art
