@@ -58,7 +58,7 @@ double DrawHeader(cairo_t* cr, const Variant& v) {
 double DrawInverter(cairo_t* cr, double y) {
   const double top = y;
   DrawText(cr, kHeadingStyle, kPaperBlack, kInverterHeading, kMarginPt + 8, y + 18, Align::kLeft);
-  DrawPaperInverter(cr, SymbolSet::kGost, kInverterSymbol, kMarginPt + 165, y + 8);
+  DrawPaperInverter(cr, SymbolSet::kGost, kInverterSymbol, kMarginPt + 180, y + 8);
   const double tableLeft = kPageWidthPt - kMarginPt - 8 - 2 * kCellWidthPt;
   DrawInverterTable(cr, tableLeft, y + 8, PictureForm::kLesson);
   y += 8 + 3 * kCellHeightPt + 16;
