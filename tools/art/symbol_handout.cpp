@@ -2,6 +2,7 @@
 // the lessons teach, the inverter first, with its formula, its symbol of ГОСТ 2.743-91 and
 // its foreign symbol side by side, and what the two standards do not share.
 
+#include <algorithm>
 #include <string>
 
 #include "tools/art/elements.h"
@@ -85,6 +86,28 @@ void DrawRow(cairo_t* cr, double top, const std::string& name, const std::string
   PaperLine(cr, kMarginPt, top + kRowPt, kPageWidthPt - kMarginPt, top + kRowPt, 0.5);
 }
 
+// The note that compares the two standards' OR, and the boxes it shows: the box with its
+// sign, two inputs and an output, the standard's name under it.
+constexpr std::size_t kStandardsNote = 1;
+constexpr double kQualifierBoxPt = 40;
+constexpr double kQualifierBoxStepPt = 64;
+
+void DrawQualifierBox(cairo_t* cr, const char* sign, const char* standard, double left,
+                      double top) {
+  const double boxLeft = left + 10;
+  const double boxWidth = 30;
+  PaperLine(cr, left, top + kQualifierBoxPt / 3, boxLeft, top + kQualifierBoxPt / 3, 1);
+  PaperLine(cr, left, top + 2 * kQualifierBoxPt / 3, boxLeft, top + 2 * kQualifierBoxPt / 3, 1);
+  PaperLine(cr, boxLeft + boxWidth, top + kQualifierBoxPt / 2, boxLeft + boxWidth + 10,
+            top + kQualifierBoxPt / 2, 1);
+  cairo_set_line_width(cr, 1.2);
+  cairo_rectangle(cr, boxLeft, top, boxWidth, kQualifierBoxPt);
+  cairo_stroke(cr);
+  DrawText(cr, {true, 12}, kPaperBlack, sign, boxLeft + boxWidth / 2, top + 15, Align::kCentre);
+  DrawText(cr, kFooterStyle, kPaperBlack, standard, boxLeft + boxWidth / 2,
+           top + kQualifierBoxPt + 12, Align::kCentre);
+}
+
 double SymbolLeft(int column) {
   return ColumnLeft(column) + (kColumnPt[column] - Width(kSymbol)) / 2;
 }
@@ -126,8 +149,19 @@ void DrawHandout(cairo_t* cr) {
   }
 
   y += 24;
-  for (const char* note : kNotes) {
-    y = DrawTypesetParagraph(cr, kBodyStyle, note, kMarginPt, y, kTextWidthPt) + 6;
+  for (std::size_t i = 0; i < kNotes.size(); ++i) {
+    if (i != kStandardsNote) {
+      y = DrawTypesetParagraph(cr, kBodyStyle, kNotes[i], kMarginPt, y, kTextWidthPt) + 6;
+      continue;
+    }
+    // The note on OR beside the two boxes it compares.
+    const double boxesLeft = kPageWidthPt - kMarginPt - 2 * kQualifierBoxStepPt;
+    const double top = y - 10;
+    y = DrawTypesetParagraph(cr, kBodyStyle, kNotes[i], kMarginPt, y,
+                             boxesLeft - 16 - kMarginPt) + 6;
+    DrawQualifierBox(cr, "1", "ГОСТ", boxesLeft, top);
+    DrawQualifierBox(cr, "≥1", "IEC", boxesLeft + kQualifierBoxStepPt, top);
+    y = std::max(y, top + kQualifierBoxPt + 30);
   }
   DrawFooter(cr, "«Тервикс» · Обозначения элементов");
   cairo_show_page(cr);
