@@ -11,7 +11,9 @@
 // writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
 //        make_pictures documents DOCS_DIR
 // writes the printed lesson materials as PDFs under DOCS_DIR: the pupils' worksheet in two
-// variants, its answer key, and the handout of the symbols.
+// variants, its answer key, and the handout of the symbols;
+//        make_pictures worksheet PDF_FILE
+// writes the pupils' worksheet alone.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
@@ -30,7 +32,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
     "       make_pictures icons ICONS_DIR\n"
-    "       make_pictures documents DOCS_DIR\n";
+    "       make_pictures documents DOCS_DIR\n"
+    "       make_pictures worksheet PDF_FILE\n";
 
 }  // namespace
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     ok = art::MakeAnswerKey(docs / "Ответы к рабочему листу.pdf") && ok;
     return art::MakeSymbolHandout(docs / "Обозначения элементов.pdf") && ok ? 0 : 1;
   }
+  if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }
