@@ -87,7 +87,8 @@ def registry_key_path(package, component, allowed_roots):
     if entry[0]["Component_"] != name:
         return f"{name}: its key path {component['KeyPath']} belongs to {entry[0]['Component_']}"
     if entry[0]["Root"] not in allowed_roots:
-        return f"{name}: its key path {component['KeyPath']} is not under HKCU (root {entry[0]['Root']})"
+        return (f"{name}: its key path {component['KeyPath']} is not under HKCU"
+                f" (root {entry[0]['Root']})")
     return None
 
 
@@ -98,7 +99,8 @@ def valid_name(name, short, wildcard=False):
     if not short:
         return True
     base, dot, extension = name.partition(".")
-    return 1 <= len(base) <= 8 and len(extension) <= 3 and (not dot or extension) and "." not in extension
+    return (1 <= len(base) <= 8 and len(extension) <= 3 and (not dot or extension)
+            and "." not in extension)
 
 
 def valid_filename(value, wildcard=False):
@@ -121,7 +123,8 @@ def ice03(package):
         # SourceDir names the source root.
         for part in row["DefaultDir"].split(":"):
             if part != "." and not valid_filename(part) and row["Directory"] != "TARGETDIR":
-                complaints.append(f"Directory {row['Directory']}: '{row['DefaultDir']}' is not SHORT|LONG")
+                complaints.append(
+                    f"Directory {row['Directory']}: '{row['DefaultDir']}' is not SHORT|LONG")
     for row in rows(package, "RemoveFile"):
         if row["FileName"] and not valid_filename(row["FileName"], wildcard=True):
             complaints.append(f"RemoveFile {row['FileKey']}: '{row['FileName']}' is not SHORT|LONG")
@@ -142,7 +145,8 @@ def ice18(package):
             continue
         if not any(c["Component_"] == name and c["Directory_"] == directory
                    for c in rows(package, "CreateFolder")):
-            complaints.append(f"{name}: its key path is the folder {directory}, not in CreateFolder")
+            complaints.append(
+                f"{name}: its key path is the folder {directory}, not in CreateFolder")
     return complaints
 
 
@@ -155,7 +159,8 @@ def ice38(package):
 
 def ice43(package):
     """A component with non-advertised shortcuts has an HKCU registry value as key path."""
-    with_shortcuts = {s["Component_"] for s in rows(package, "Shortcut") if not is_advertised(package, s)}
+    with_shortcuts = {s["Component_"] for s in rows(package, "Shortcut")
+                      if not is_advertised(package, s)}
     return [complaint for component in rows(package, "Component")
             if component["Component"] in with_shortcuts
             for complaint in [registry_key_path(package, component, {HKCU, EITHER_ROOT})]
@@ -215,21 +220,24 @@ def ice64(package):
         if not any(r["DirProperty"] == directory and not r["FileName"]
                    and int(r["InstallMode"] or 0) & REMOVE_ON_UNINSTALL
                    for r in rows(package, "RemoveFile")):
-            complaints.append(f"{directory}: in the user's profile but not removed by the RemoveFile table")
+            complaints.append(
+                f"{directory}: in the user's profile but not removed by the RemoveFile table")
     return complaints
 
 
 def ice90(package):
     """A shortcut in the user's profile is not placed by a public (all upper-case) property,
     which a changed ALLUSERS would leave pointing elsewhere."""
-    return [f"Shortcut {s['Shortcut']}: its folder {s['Directory_']} is a public property in the user's profile"
+    return [f"Shortcut {s['Shortcut']}: its folder {s['Directory_']} is a public property"
+            " in the user's profile"
             for s in rows(package, "Shortcut")
             if s["Directory_"] == s["Directory_"].upper() and in_profile(package, s["Directory_"])]
 
 
 def ice91(package):
     """No file or shortcut goes into a folder that stays per-user in a per-machine install."""
-    complaints = [f"File {f['File']}: in the per-user folder {component_directory(package, f['Component_'])}"
+    complaints = [f"File {f['File']}: in the per-user folder"
+                  f" {component_directory(package, f['Component_'])}"
                   for f in rows(package, "File")
                   if in_per_user_only(package, component_directory(package, f["Component_"]))]
     complaints += [f"Shortcut {s['Shortcut']}: in the per-user folder {s['Directory_']}"

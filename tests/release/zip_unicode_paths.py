@@ -50,12 +50,14 @@ def check(path, expected):
                 if info.filename.isascii():
                     continue
                 if len(fields) != 1:
-                    problems.append(f"{info.filename}: {len(fields)} Unicode Path fields in the {where}")
+                    problems.append(
+                        f"{info.filename}: {len(fields)} Unicode Path fields in the {where}")
                     continue
                 version, crc = struct.unpack_from("<BI", fields[0])
                 utf8 = fields[0][5:]
                 if version != 1:
-                    problems.append(f"{info.filename}: Unicode Path version {version} in the {where}")
+                    problems.append(
+                        f"{info.filename}: Unicode Path version {version} in the {where}")
                 if crc != zlib.crc32(stored):
                     problems.append(f"{info.filename}: the {where}'s Unicode Path CRC {crc:08x} is not"
                                     f" that of the stored name, {zlib.crc32(stored):08x}")
