@@ -1,0 +1,58 @@
+// The behaviour table of the web edition's tests (behaviour_cases.h) against the real program
+// under Wine: each walk starts tervix.exe afresh, clicks its controls as the row says and reads
+// what its window shows. The module and the page pass the same table.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/control_table.h"
+#include "tests/driver/driver.h"
+#include "tests/e2e/trainer_window.h"
+#include "web/tests/behaviour_cases.h"
+
+namespace {
+
+int ControlOf(behaviour_cases::Click click) {
+  switch (click) {
+    case behaviour_cases::Click::kInputA: return IDC_INPUT_A;
+    case behaviour_cases::Click::kInputB: return IDC_INPUT_B;
+    case behaviour_cases::Click::kBack: return IDC_BACK;
+    case behaviour_cases::Click::kNext: return IDC_NEXT;
+    case behaviour_cases::Click::kNone: break;
+  }
+  return 0;
+}
+
+class BehaviourCases : public testing::TestWithParam<behaviour_cases::Walk> {};
+
+TEST_P(BehaviourCases, TheProgramShowsEveryRow) {
+  using trainer_window::Enabled;
+  using trainer_window::Text;
+  const behaviour_cases::Walk& walk = GetParam();
+  driver::TempDir dir;
+  dir.CopyAllPictures();
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+  for (int index = 0; index < walk.rowCount; ++index) {
+    const behaviour_cases::Row& row = walk.rows[index];
+    SCOPED_TRACE("row " + std::to_string(index));
+    if (row.click != behaviour_cases::Click::kNone) trainer_window::Press(window, ControlOf(row.click));
+    EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), behaviour_cases::kElementLabels[row.element - 1]);
+    EXPECT_EQ(Enabled(window, IDC_BACK), row.backEnabled);
+    EXPECT_EQ(Enabled(window, IDC_NEXT), row.nextEnabled);
+    EXPECT_EQ(Text(window, IDC_INPUT_A), row.inputA);
+    EXPECT_EQ(Text(window, IDC_INPUT_B), row.inputB);
+    EXPECT_EQ(Text(window, IDC_OUTPUT), row.output);
+  }
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Web, BehaviourCases, testing::ValuesIn(behaviour_cases::kWalks),
+                         [](const testing::TestParamInfo<behaviour_cases::Walk>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
