@@ -32,7 +32,7 @@
   const formOfFragment = () => {
     let key = '';
     try {
-      key = decodeURIComponent(location.hash.slice(1));
+      key = decodeURIComponent(location.hash.slice(1)).toLowerCase();
     } catch (damaged) {
       key = '';
     }
