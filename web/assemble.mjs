@@ -23,7 +23,7 @@ const names = {
   [layout.ids.hint]: 'hint', [layout.ids.siteCaption]: 'site-caption', [layout.ids.link]: 'link',
 };
 const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-const share = (value, whole) => `${((100 * value) / whole).toFixed(4)}%`;
+const share = (value, whole) => `${((100 * value) / whole).toFixed(6)}%`;
 const { width, height } = layout.client;
 
 const rules = [];
@@ -38,7 +38,7 @@ const controls = layout.controls.map((control) => {
   if (control.displayFont) classes.push('display-font');
   if (control.staticEdge) classes.push('static-edge');
   if (control.rightAligned) classes.push('right-aligned');
-  const attrs = `id="${name}" class="${classes.join(' ')}"`;
+  const attrs = `id="${name}" class="${classes.join(' ')}" data-control="${control.id}"`;
   const text = escapeHtml(control.text ?? '');
   if (control.className === 'BUTTON') return `<button type="button" ${attrs}>${text}</button>`;
   if (control.className === 'PBURL32') {

@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/control_table.h"
 #include "tests/driver/driver.h"
 #include "tests/e2e/trainer_window.h"
 #include "web/tests/behaviour_cases.h"
+
+namespace behaviour_cases {
+// The walk's name in the test's output, not its bytes.
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+}  // namespace behaviour_cases
 
 namespace {
 
