@@ -2,7 +2,8 @@
 // web/layout_facts printed from the control table, the trainer module as base64, the pictures
 // as data: addresses, and the page's own style and script.
 // Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
-// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .png or .svg.
+// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png;
+// TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -63,21 +64,31 @@ const formNames = [
   ['reference', 'ГОСТ, с ответами'],
   ['ansi', 'Зарубежные'],
 ];
-const mime = { png: 'image/png', svg: 'image/svg+xml' };
+// SVG goes in as text, which costs the page about its own size; a PNG as base64, a third more.
+const pictureFormat = process.env.TERVIX_WEB_PICTURE_FORMAT || 'svg';
+if (!['svg', 'png'].includes(pictureFormat)) fail(`TERVIX_WEB_PICTURE_FORMAT is svg or png, not ${pictureFormat}`);
+// Cairo writes coordinates to six decimals; hundredths of a picture pixel are a fiftieth of a
+// device pixel even at twice the density, and a fifth less to carry.
+const roundedSvg = (text) => text.replace(/(\d+\.\d{2})\d+/g, '$1');
+const dataAddress = (file) => (pictureFormat === 'svg'
+  ? `data:image/svg+xml,${roundedSvg(readFileSync(file, 'utf8')).replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`
+  : `data:image/png;base64,${readFileSync(file).toString('base64')}`);
+// Each distinct picture once; the forms name theirs by index.
+const pictures = [];
 const forms = formNames.map(([key, label]) => ({
   key, label,
   pictures: [1, 2, 3, 4].map((number) => {
-    for (const ext of Object.keys(mime)) {
-      const file = join(picturesDir, key, `${number}.${ext}`);
-      if (existsSync(file)) return `data:${mime[ext]};base64,${readFileSync(file).toString('base64')}`;
-    }
-    return fail(`no picture ${number}.png or ${number}.svg in ${join(picturesDir, key)}`);
+    const file = join(picturesDir, key, `${number}.${pictureFormat}`);
+    if (!existsSync(file)) fail(`no picture ${file}`);
+    const address = dataAddress(file);
+    if (!pictures.includes(address)) pictures.push(address);
+    return pictures.indexOf(address);
   }),
 }));
 const formSwitch = forms.map((form) =>
   `<label><input type="radio" name="form" value="${form.key}"${form === forms[0] ? ' checked' : ''}> ${escapeHtml(form.label)}</label>`).join('\n');
 
-const data = { module: readFileSync(moduleFile).toString('base64'), forms };
+const data = { module: readFileSync(moduleFile).toString('base64'), pictures, forms };
 const fill = {
   VERSION: escapeHtml(version),
   STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}`,

@@ -9,7 +9,9 @@
 //        make_pictures icons ICONS_DIR
 // writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
 //        make_pictures worksheet PDF_FILE
-// writes the pupils' worksheet (A4, with its answer key) as a PDF.
+// writes the pupils' worksheet (A4, with its answer key) as a PDF;
+//        make_pictures web WEB_PICTURES_DIR
+// writes the element pictures for the web edition, at twice the size as PNG and as SVG.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
@@ -20,6 +22,7 @@
 
 #include "tools/art/icons.h"
 #include "tools/art/picture_sets.h"
+#include "tools/art/web_pictures.h"
 #include "tools/art/worksheet.h"
 
 namespace {
@@ -27,7 +30,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
     "       make_pictures icons ICONS_DIR\n"
-    "       make_pictures worksheet PDF_FILE\n";
+    "       make_pictures worksheet PDF_FILE\n"
+    "       make_pictures web WEB_PICTURES_DIR\n";
 
 }  // namespace
 
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "icons" && argc == 3) return art::MakeMenuIcons(argv[2]) ? 0 : 1;
   if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
+  if (mode == "web" && argc == 3) return art::MakeWebPictures(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }

@@ -22,7 +22,7 @@ writeFileSync(barePage, `<!DOCTYPE html><html lang="ru" data-ready="true"><head>
 <style>body{margin:0} #window{position:relative;width:420px;height:395px} img{width:100%;height:100%}
 #input-a{position:absolute;left:45px;top:137px;width:23px;height:24px}
 #output-shown{position:absolute;left:353px;top:176px;width:22px;height:24px;background:#fff}</style></head>
-<body><div id="window"><img src="${data.forms[0].pictures[0]}" alt=""><button id="input-a">?</button><div id="output-shown"> ?</div></div>
+<body><div id="window"><img src="${data.pictures[data.forms[0].pictures[0]]}" alt=""><button id="input-a">?</button><div id="output-shown"> ?</div></div>
 <script>let level = 0; document.getElementById('input-a').onclick = () => { document.getElementById('output-shown').textContent = ' ' + (level ^= 1); };</script>
 </body></html>`);
 

@@ -93,7 +93,7 @@
   const draw = () => {
     const number = trainer.tervix_element_number();
     const label = textAt(trainer.tervix_element_label());
-    picture.src = form.pictures[number - 1];
+    picture.src = data.pictures[form.pictures[number - 1]];
     picture.alt = `${label.trim()}, ${form.label}`;
     elementName.textContent = label;
     inputA.textContent = textAt(trainer.tervix_input_a_text());

@@ -15,7 +15,7 @@ const fileUrl = `file://${pageFile}`;
 const pageData = JSON.parse(/<script id="tervix-data" type="application\/json">(.*?)<\/script>/s
   .exec(readFileSync(pageFile, 'utf8'))[1]);
 const formKeys = pageData.forms.map((form) => form.key);
-const picturesOf = (key) => pageData.forms.find((form) => form.key === key).pictures;
+const picturesOf = (key) => pageData.forms.find((form) => form.key === key).pictures.map((index) => pageData.pictures[index]);
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -27,9 +27,12 @@ const selectors = { inputA: '#input-a', inputB: '#input-b', back: '#back', next:
 const shown = (page) => page.evaluate(() => {
   const byId = (id) => document.getElementById(id);
   return {
-    element: ['1', '2', '3', '4'].find((n) => byId('picture').src ===
-      JSON.parse(byId('tervix-data').textContent).forms.find((f) => f.key ===
-        document.querySelector('#forms input:checked').value).pictures[Number(n) - 1]) ?? null,
+    element: (() => {
+      const data = JSON.parse(byId('tervix-data').textContent);
+      const form = data.forms.find((f) => f.key === document.querySelector('#forms input:checked').value);
+      const index = form.pictures.findIndex((p) => data.pictures[p] === byId('picture').getAttribute('src'));
+      return index < 0 ? null : String(index + 1);
+    })(),
     label: byId('element-name').textContent,
     backEnabled: !byId('back').disabled,
     nextEnabled: !byId('next').disabled,
@@ -71,8 +74,12 @@ const walkWithMouse = async (page, walk) => {
 for (const walk of cases.walks) {
   test(`mouse: walk ${walk.name}`, async () => {
     const page = await newPage(browser);
+    // One file with nothing outside it: the page asks for no other address.
+    const requests = [];
+    page.on('request', (request) => { if (!request.url().startsWith('data:')) requests.push(request.url()); });
     await open(page, fileUrl);
     await walkWithMouse(page, walk);
+    assert.deepEqual(requests, [fileUrl]);
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
@@ -173,6 +180,24 @@ test('the switch shows every form, keeps the element and writes the fragment', a
   await page.waitForFunction(() => document.querySelector('#forms input:checked').value === 'ansi');
   assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('ansi')[2]);
   assert.notEqual(picturesOf('ansi')[2], picturesOf('lesson')[2]);
+  await page.context().close();
+});
+
+test('every picture stays sharp at twice the density: drawn as SVG, or as PNG at twice the size', async () => {
+  const page = await newPage(browser, { deviceScaleFactor: 2 });
+  await open(page, fileUrl);
+  for (const [index, address] of pageData.pictures.entries()) {
+    if (address.startsWith('data:image/svg+xml,')) {
+      assert.match(decodeURIComponent(address.slice('data:image/svg+xml,'.length)), /viewBox="0 0 420 395"/, `picture ${index}`);
+      continue;
+    }
+    const width = await page.evaluate((src) => new Promise((done) => {
+      const image = new Image();
+      image.onload = () => done(image.naturalWidth);
+      image.src = src;
+    }), address);
+    assert.ok(width >= 840, `picture ${index} is ${width} pixels wide`);
+  }
   await page.context().close();
 });
 

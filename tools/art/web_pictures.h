@@ -1,0 +1,12 @@
+#pragma once
+// The element pictures for the web edition (web/): the same drawing as the program's BMPs,
+// sharp on high-density screens, as PNG at twice the 96-dpi size and as SVG.
+
+#include <filesystem>
+
+namespace art {
+
+// DIR/gost/1.png .. 4.png and DIR/ansi/ at twice the size, and the same as .svg beside them.
+bool MakeWebPictures(const std::filesystem::path& dir);
+
+}  // namespace art
