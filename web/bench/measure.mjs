@@ -5,12 +5,12 @@
 // - click: from a click on input X1 (X2 entered) to the end of the frame that shows the repainted output.
 // Each round measures both pages in alternating order; a ratio is the median of the ratios
 // paired within a round, given with its quartiles. Also prints the page's size.
-// Usage: node measure.mjs PAGE.html ROUNDS
-import { readFileSync, statSync, writeFileSync } from 'node:fs';
+// Usage: node measure.mjs PAGE.html ROUNDS [PAGE_WITH_PNG.html TRAINER.wasm PICTURES_DIR]
+import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/chromium.mjs';
 
-const [pageFile, roundsText] = process.argv.slice(2);
+const [pageFile, roundsText, pngPageFile, moduleFile, picturesDir] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const html = readFileSync(pageFile, 'utf8');
 const data = JSON.parse(/<script id="tervix-data" type="application\/json">(.*?)<\/script>/s.exec(html)[1]);
@@ -99,4 +99,14 @@ for (const [what, name] of [['navigation', 'navigation to the first complete pai
   console.log(`| ${name} | ${ms(quartiles(times.page[what])[1])} | ${ms(quartiles(times.bare[what])[1])} | ${median.toFixed(3)} (${q1.toFixed(3)}-${q3.toFixed(3)}) | ${rounds} |`);
 }
 const size = statSync(pageFile).size;
-console.log(`| page size, all picture forms | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
+console.log(`| page size, all picture forms (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
+if (pngPageFile) {
+  const pngSize = statSync(pngPageFile).size;
+  console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);
+  console.log(`| trainer module | ${statSync(moduleFile).size} B | | | |`);
+  for (const ext of ['svg', 'png']) {
+    let total = 0;
+    for (const form of readdirSync(picturesDir)) for (const n of [1, 2, 3, 4]) total += statSync(join(picturesDir, form, `${n}.${ext}`)).size;
+    console.log(`| the 12 picture files as ${ext.toUpperCase()}${ext === 'png' ? ' (840 x 790)' : ''} | ${total} B | | | |`);
+  }
+}
