@@ -63,6 +63,8 @@ inline constexpr Row kNavigation[] = {
     {A, 2, true, true, k0, kQ, kQ},
     {kBack, 1, true, true, kQ, kQ, kQ},  // reaching element 1 disables nothing
     {kBack, 1, false, true, kQ, kQ, kQ},  // the next click on it does
+    {A, 1, false, true, k0, kQ, kQ},
+    {kBack, 1, false, true, k0, kQ, kQ},  // a disabled button takes no clicks: nothing reset
     {kNext, 2, true, true, kQ, kQ, kQ},
     {kNext, 3, true, true, kQ, kQ, kQ},
     {kNext, 4, true, true, kQ, kQ, kQ},  // element 4 reached, next still enabled
@@ -73,6 +75,7 @@ inline constexpr Row kNavigation[] = {
     {kNext, 4, true, false, kQ, kQ, kQ},  // at the end: disabled, element 4 kept, inputs reset
     {B, 4, true, false, kQ, k0, kQ},
     {A, 4, true, false, k0, k0, k1},
+    {kNext, 4, true, false, k0, k0, k1},  // disabled: no click
     {kBack, 3, true, true, kQ, kQ, kQ},  // next enabled again
     {kNext, 4, true, true, kQ, kQ, kQ},
 };

@@ -63,7 +63,8 @@ const expectedOf = (row) => ({
 const walkWithMouse = async (page, walk) => {
   const seen = [];
   for (const [index, row] of walk.rows.entries()) {
-    if (row.click) await page.click(selectors[row.click]);
+    // A disabled button takes the click as the user gives it; the browser hands it to nothing.
+    if (row.click) await page.click(selectors[row.click], { force: true });
     const now = await shown(page);
     assert.deepEqual(now, expectedOf(row), `${walk.name}, row ${index} (${row.click || 'start'})`);
     seen.push(now);
@@ -99,7 +100,9 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
   const walk = cases.walks.find((w) => w.name === 'Navigation');
   let key = 'Space';
   for (const [index, row] of walk.rows.entries()) {
-    if (row.click) {
+    // A disabled button cannot be reached with Tab: nothing to press.
+    const disabled = row.click && await page.evaluate((id) => document.getElementById(id).disabled, selectors[row.click].slice(1));
+    if (row.click && !disabled) {
       const target = selectors[row.click].slice(1);
       for (let presses = 0; (await focused()) !== target; presses += 1) {
         assert.ok(presses < 12, `row ${index}: Tab never reaches ${target}`);
@@ -110,8 +113,8 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
     }
     assert.deepEqual(await shown(page), expectedOf(row), `row ${index} (${row.click || 'start'})`);
     // A button disabled by its own press hands the focus to the other one.
-    if (row.click === 'back' && !row.backEnabled) assert.equal(await focused(), 'next', `row ${index}`);
-    if (row.click === 'next' && !row.nextEnabled) assert.equal(await focused(), 'back', `row ${index}`);
+    if (!disabled && row.click === 'back' && !row.backEnabled) assert.equal(await focused(), 'next', `row ${index}`);
+    if (!disabled && row.click === 'next' && !row.nextEnabled) assert.equal(await focused(), 'back', `row ${index}`);
   }
   assert.deepEqual(page.errors, []);
   await page.context().close();
