@@ -47,14 +47,24 @@ bool WriteSvg(const ElementRow& e, SymbolSet set, const std::string& path) {
 
 }  // namespace
 
+// The page's picture forms, each a folder. The generator draws one set of the Russian
+// standard's symbols: the lesson form and the reference form «с ответами» are that set until it
+// draws them apart.
+struct WebForm {
+  const char* folder;
+  SymbolSet set;
+};
+constexpr WebForm kWebForms[] = {
+    {"lesson", SymbolSet::kGost}, {"reference", SymbolSet::kGost}, {"ansi", SymbolSet::kAnsi}};
+
 bool MakeWebPictures(const std::filesystem::path& dir) {
-  bool ok = MakeDirectory(dir / "gost") && MakeDirectory(dir / "ansi");
-  for (const ElementRow& e : kElementCatalogue) {
-    const std::string name = std::to_string(ElementNumber(e));
-    for (const auto& [set, folder] : {std::pair{SymbolSet::kGost, "gost"}, std::pair{SymbolSet::kAnsi, "ansi"}}) {
-      const std::string base = (dir / folder / name).string();
-      ok = WritePng(e, set, base + ".png") && ok;
-      ok = WriteSvg(e, set, base + ".svg") && ok;
+  bool ok = true;
+  for (const WebForm& form : kWebForms) {
+    ok = MakeDirectory(dir / form.folder) && ok;
+    for (const ElementRow& e : kElementCatalogue) {
+      const std::string base = (dir / form.folder / std::to_string(ElementNumber(e))).string();
+      ok = WritePng(e, form.set, base + ".png") && ok;
+      ok = WriteSvg(e, form.set, base + ".svg") && ok;
     }
   }
   return ok;

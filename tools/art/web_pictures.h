@@ -6,7 +6,8 @@
 
 namespace art {
 
-// DIR/gost/1.png .. 4.png and DIR/ansi/ at twice the size, and the same as .svg beside them.
+// The page's forms DIR/lesson/, DIR/reference/ and DIR/ansi/, each 1.png .. 4.png at twice the
+// size and the same as .svg beside them.
 bool MakeWebPictures(const std::filesystem::path& dir);
 
 }  // namespace art
