@@ -68,8 +68,10 @@ const formNames = [
 const pictureFormat = process.env.TERVIX_WEB_PICTURE_FORMAT || 'svg';
 if (!['svg', 'png'].includes(pictureFormat)) fail(`TERVIX_WEB_PICTURE_FORMAT is svg or png, not ${pictureFormat}`);
 // Cairo writes coordinates to six decimals; hundredths of a picture pixel are a fiftieth of a
-// device pixel even at twice the density, and a fifth less to carry.
-const roundedSvg = (text) => text.replace(/(\d+\.\d{2})\d+/g, '$1');
+// device pixel even at twice the density, and a fifth less to carry. It also numbers its
+// surfaces across the whole run: the root group's id, referred to by nothing, goes, so that
+// the same drawing gives the same text and is stored once.
+const roundedSvg = (text) => text.replace(/(\d+\.\d{2})\d+/g, '$1').replace(/ id="surface\d+"/g, '');
 const dataAddress = (file) => (pictureFormat === 'svg'
   ? `data:image/svg+xml,${roundedSvg(readFileSync(file, 'utf8')).replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`
   : `data:image/png;base64,${readFileSync(file).toString('base64')}`);
