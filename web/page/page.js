@@ -4,7 +4,14 @@
 (async () => {
   const data = JSON.parse(document.getElementById('tervix-data').textContent);
   const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
-  const { instance } = await WebAssembly.instantiate(bytes, {});
+  let instance;
+  try {
+    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+  } catch (refused) {
+    // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
+    document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
+    throw refused;
+  }
   const trainer = instance.exports;
   trainer._initialize();
 

@@ -204,6 +204,15 @@ test('every picture stays sharp at twice the density: drawn as SVG, or as PNG at
   await page.context().close();
 });
 
+test('a browser without WebAssembly is told so where the hint stands', async () => {
+  const page = await newPage(browser);
+  await page.context().addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(fileUrl);
+  await page.waitForFunction(() => document.getElementById('hint').textContent.startsWith('Этот браузер'));
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+  await page.context().close();
+});
+
 test('the link opens the author\'s site in a new tab', async () => {
   const page = await newPage(browser);
   await open(page, fileUrl);
