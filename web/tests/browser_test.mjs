@@ -182,7 +182,10 @@ test('the switch shows every form, keeps the element and writes the fragment', a
   await page.evaluate(() => { location.hash = '#ansi'; });
   await page.waitForFunction(() => document.querySelector('#forms input:checked').value === 'ansi');
   assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('ansi')[2]);
-  assert.notEqual(picturesOf('ansi')[2], picturesOf('lesson')[2]);
+  // Three forms, three different pictures of each element.
+  for (let element = 0; element < 4; element += 1) {
+    assert.equal(new Set(formKeys.map((key) => picturesOf(key)[element])).size, 3, `element ${element + 1}`);
+  }
   await page.context().close();
 });
 
