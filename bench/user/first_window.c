@@ -2,11 +2,13 @@
  * window on the X display; then, once it has settled, sums the memory of its processes, and
  * closes it as a user closes a window.
  *
- *   first_window [--settle MS] [--timeout MS] [--wine-prefix DIR] -- COMMAND [ARG...]
+ *   first_window [--settle MS] [--timeout MS] [--wine-prefix DIR] --class NAME -- COMMAND [ARG...]
  *
- * Prints one line: "window_ms=... pss_kib=... processes=..." (window_ms=- on a timeout).
- * The same for every program: a window is a top-level X window, at least kMinSide pixels
- * each way, viewable, that was not there before the launch; it is painted when its area on
+ * Prints one line: "window_ms=... pss_kib=... processes=... class=..." (window_ms=- on a
+ * timeout). The same for every program: a window is a top-level X window of the program (its
+ * WM_CLASS holds NAME: Wine names a window's class after its executable, so that the window
+ * Wine shows while it makes a prefix is not the program's), at least kMinSide pixels each
+ * way, viewable, that was not there before the launch; it is painted when its area on
  * the screen (the server's root has a black background: run Xvfb with -br) is no longer one
  * colour, that is when the commonest colour covers less than kPaintedShare of it.
  * Its processes: those of the session the command was started in, and with --wine-prefix
@@ -117,12 +119,30 @@ static int painted(Display *display, Window window) {
   return (double)longest < kPaintedShare * (double)count;
 }
 
-/* The first new window that is painted, or 0. */
-static Window find_painted(Display *display, const WindowSet *before) {
+static char found_class[256] = "-";
+
+/* Whether the window's WM_CLASS, instance or class, holds the name; notes the class. */
+static int of_program(Display *display, Window window, const char *name) {
+  XClassHint hint = {NULL, NULL};
+  if (!XGetClassHint(display, window, &hint)) return 0;
+  const int matches = (hint.res_name && strcasestr(hint.res_name, name)) ||
+                      (hint.res_class && strcasestr(hint.res_class, name));
+  if (matches) snprintf(found_class, sizeof found_class, "%s/%s", hint.res_name ? hint.res_name : "",
+                        hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return matches;
+}
+
+/* The first new window of the program that is painted, or 0. */
+static Window find_painted(Display *display, const WindowSet *before, const char *name) {
   WindowSet now = top_level_windows(display);
   Window found = 0;
   for (unsigned i = 0; i < now.count && !found; ++i) {
-    if (!in_set(before, now.ids[i]) && painted(display, now.ids[i])) found = now.ids[i];
+    if (!in_set(before, now.ids[i]) && of_program(display, now.ids[i], name) &&
+        painted(display, now.ids[i])) {
+      found = now.ids[i];
+    }
   }
   if (now.ids) XFree(now.ids);
   return found;
@@ -224,19 +244,22 @@ static void send_signal(pid_t pid, void *signal_number) { kill(pid, *(int *)sign
 
 int main(int argc, char **argv) {
   int settle_ms = 1500, timeout_ms = 60000, first = 1;
-  const char *prefix = NULL;
+  const char *prefix = NULL, *name = NULL;
   for (; first < argc && strcmp(argv[first], "--") != 0; first += 2) {
     if (first + 1 >= argc) return fail("an option lacks its value");
     if (strcmp(argv[first], "--settle") == 0) {
       settle_ms = atoi(argv[first + 1]);
     } else if (strcmp(argv[first], "--timeout") == 0) {
       timeout_ms = atoi(argv[first + 1]);
+    } else if (strcmp(argv[first], "--class") == 0) {
+      name = argv[first + 1];
     } else if (strcmp(argv[first], "--wine-prefix") == 0) {
       prefix = argv[first + 1];
     } else {
-      return fail("usage: first_window [--settle MS] [--timeout MS] [--wine-prefix DIR] -- COMMAND...");
+      return fail("usage: first_window [--settle MS] [--timeout MS] [--wine-prefix DIR] --class NAME -- COMMAND...");
     }
   }
+  if (!name) return fail("--class NAME is needed: which program's window to wait for");
   if (first + 1 >= argc) return fail("no command given after --");
   char prefix_entry[4096];
   if (prefix) snprintf(prefix_entry, sizeof prefix_entry, "WINEPREFIX=%s", prefix);
@@ -257,7 +280,7 @@ int main(int argc, char **argv) {
   }
   double elapsed = -1;
   while (now_ms() - start < timeout_ms) {
-    if (find_painted(display, &before)) {
+    if (find_painted(display, &before, name)) {
       elapsed = now_ms() - start;
       break;
     }
@@ -271,8 +294,12 @@ int main(int argc, char **argv) {
     sleep_ms(settle_ms);
     processes = for_each_process(child, prefix ? prefix_entry : NULL, add_pss, &total);
   }
-  if (elapsed >= 0) printf("window_ms=%.1f pss_kib=%ld processes=%d\n", elapsed, total, processes);
-  else printf("window_ms=- pss_kib=- processes=0\n");
+  if (elapsed >= 0) {
+    printf("window_ms=%.1f pss_kib=%ld processes=%d class=%s\n", elapsed, total, processes,
+           found_class);
+  } else {
+    printf("window_ms=- pss_kib=- processes=0 class=-\n");
+  }
   fflush(stdout);
 
   /* Closed as a user closes it; what is left of the session after that is ended. */
