@@ -47,7 +47,9 @@ constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
 constexpr char kHelpLoadProbeExe[] = BENCH_HELP_LOAD_PROBE_EXE;
 constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
 
-constexpr int kDefaultRounds = 60;
+// Enough for the A/A interval to come within a goal of 1.03 on a shared machine: 60 rounds
+// left it at +-0.05.
+constexpr int kDefaultRounds = 300;
 constexpr int kDefaultSoakSteps = 100000;
 constexpr int kSoakWarmupSteps = 1000;
 constexpr int kSoakReadings = 10;
