@@ -496,12 +496,17 @@ void MeasureRepaint(InProcessResult& result, int rounds) {
     return (NowMs() - start) * 1000.0 / kErasesPerSample;
   };
   for (std::size_t which = 0; which < kRepaintVariants; ++which) sample(which);  // warm
+  // Each round in an order shuffled anew (seeded, so every run the same), so that no variant
+  // always follows the same one: rotating one order left each with a fixed neighbour, and
+  // the A/A pair measured 1.4 % apart.
+  bench::Resampler shuffler(bench::kSeed);
+  std::size_t order[kRepaintVariants];
+  for (std::size_t i = 0; i < kRepaintVariants; ++i) order[i] = i;
   for (int round = 0; round < rounds; ++round) {
-    for (std::size_t turn = 0; turn < kRepaintVariants; ++turn) {
-      // Each round in another order, so that no variant always follows the same one.
-      const std::size_t which = (turn + round) % kRepaintVariants;
-      result.repaint[which].push_back(sample(which));
+    for (std::size_t i = kRepaintVariants - 1; i > 0; --i) {
+      std::swap(order[i], order[shuffler.Below(i + 1)]);
     }
+    for (const std::size_t which : order) result.repaint[which].push_back(sample(which));
   }
   result.width = width;
   result.height = height;
