@@ -1,10 +1,13 @@
 #pragma once
-// Medians and quartiles of the bench's samples, and the ratios of paired samples: each round
-// runs every subject once, so a ratio is taken within a round, where the machine's drift
-// weighs on both alike.
+// Medians and quartiles of the bench's samples, the ratios of paired samples and the
+// uncertainty of their median. Each round runs every subject once, so a ratio is taken within
+// a round, where the machine's drift weighs on both alike; the bootstrap resamples whole
+// rounds, so that what a round shares stays together.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -19,23 +22,30 @@ struct Spread {
   std::size_t count = 0;
 };
 
-// The quartiles by linear interpolation between the sorted samples.
-inline Spread Quartiles(std::vector<double> values) {
+// The value at `fraction` of the sorted, non-empty values, by linear interpolation.
+inline double SortedQuantile(const std::vector<double>& sorted, double fraction) {
+  const double position = fraction * static_cast<double>(sorted.size() - 1);
+  const std::size_t below = static_cast<std::size_t>(position);
+  const std::size_t above = std::min(below + 1, sorted.size() - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (position - static_cast<double>(below));
+}
+
+inline std::vector<double> TakenSorted(std::vector<double> values) {
   values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }),
                values.end());
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+// The quartiles by linear interpolation between the sorted samples.
+inline Spread Quartiles(std::vector<double> values) {
+  values = TakenSorted(std::move(values));
   Spread spread;
   spread.count = values.size();
   if (values.empty()) return spread;
-  std::sort(values.begin(), values.end());
-  const auto at = [&](double fraction) {
-    const double position = fraction * static_cast<double>(values.size() - 1);
-    const std::size_t below = static_cast<std::size_t>(position);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (position - static_cast<double>(below));
-  };
-  spread.median = at(0.5);
-  spread.lower = at(0.25);
-  spread.upper = at(0.75);
+  spread.median = SortedQuantile(values, 0.5);
+  spread.lower = SortedQuantile(values, 0.25);
+  spread.upper = SortedQuantile(values, 0.75);
   return spread;
 }
 
@@ -49,14 +59,96 @@ inline std::vector<double> PairedRatios(const std::vector<double>& subject,
   return ratios;
 }
 
-// A goal of "at most `goal` times the baseline" is met when the whole middle half of the
-// paired ratios lies at or below it, missed when all of it lies above, and otherwise
-// undecided: the goal lies inside the spread of the measure.
-inline const char* Verdict(const Spread& ratio, double goal) {
+// The samples of a round taken in several parts (the navigation's three steps) as one sample
+// of the round: their sum, or no sample when any part was not taken.
+inline std::vector<double> RoundSums(const std::vector<double>& parts, std::size_t perRound) {
+  std::vector<double> sums;
+  for (std::size_t start = 0; start + perRound <= parts.size(); start += perRound) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + perRound && sum >= 0; ++i) {
+      sum = parts[i] < 0 ? kNoSample : sum + parts[i];
+    }
+    sums.push_back(sum);
+  }
+  return sums;
+}
+
+// A small generator of its own (splitmix64), so that a seed gives the same resamples on
+// every machine and in every build.
+class Resampler {
+ public:
+  explicit Resampler(std::uint64_t seed) : state_(seed) {}
+  std::size_t Below(std::size_t bound) {
+    state_ += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<std::size_t>(z % bound);
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+inline constexpr int kResamples = 4000;
+inline constexpr std::uint64_t kSeed = 20;
+inline constexpr double kConfidence = 0.95;
+
+// The median of the per-round ratios, the 95 % percentile interval of that median over
+// bootstrap resamples of the rounds, and the quartiles of the ratios as their spread.
+struct Estimate {
+  double median = 0;
+  double low = 0;   // the interval's lower end
+  double high = 0;  // the interval's upper end
+  Spread spread;
+  std::size_t count = 0;
+};
+
+inline Estimate BootstrapMedian(const std::vector<double>& roundValues, int resamples = kResamples,
+                                std::uint64_t seed = kSeed) {
+  const std::vector<double> values = TakenSorted(roundValues);
+  Estimate estimate;
+  estimate.spread = Quartiles(values);
+  estimate.count = values.size();
+  if (values.empty()) return estimate;
+  estimate.median = estimate.spread.median;
+  Resampler resampler(seed);
+  std::vector<double> medians(static_cast<std::size_t>(resamples));
+  std::vector<double> draw(values.size());
+  for (double& median : medians) {
+    for (double& value : draw) value = values[resampler.Below(values.size())];
+    std::sort(draw.begin(), draw.end());
+    median = SortedQuantile(draw, 0.5);
+  }
+  std::sort(medians.begin(), medians.end());
+  estimate.low = SortedQuantile(medians, (1 - kConfidence) / 2);
+  estimate.high = SortedQuantile(medians, (1 + kConfidence) / 2);
+  return estimate;
+}
+
+inline Estimate PairedEstimate(const std::vector<double>& subject,
+                               const std::vector<double>& baseline) {
+  return BootstrapMedian(PairedRatios(subject, baseline));
+}
+
+// A goal of "at most `goal` times the baseline" is met when the whole interval of the median
+// lies at or below it, missed when all of it lies above, and otherwise undecided: the run
+// cannot tell the median from the goal.
+inline const char* Verdict(const Estimate& ratio, double goal) {
   if (ratio.count == 0) return "NOT MEASURED";
-  if (ratio.upper <= goal) return "met";
-  if (ratio.lower > goal) return "MISSED";
+  if (ratio.high <= goal) return "met";
+  if (ratio.low > goal) return "MISSED";
   return "undecided";
+}
+
+// An identical program against itself must hold 1 in its interval, and the interval must
+// reach less far from 1 than the goal does: else a program exactly as fast as its floor could
+// not be told from one at the goal, and the run is too short to judge that goal.
+inline bool CanJudge(const Estimate& identical, double goal) {
+  const double margin = goal - 1;
+  return identical.count > 0 && identical.low <= 1 && identical.high >= 1 &&
+         identical.high - 1 < margin && 1 - identical.low < margin;
 }
 
 }  // namespace bench

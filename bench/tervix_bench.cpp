@@ -37,7 +37,7 @@ namespace {
 using bench::Image;
 using bench::kNoSample;
 using bench::ScreenReader;
-using bench::Spread;
+using bench::Estimate;
 
 constexpr char kStartupBaselineExe[] = BENCH_STARTUP_BASELINE_EXE;
 constexpr char kPlatformBaselineExe[] = BENCH_PLATFORM_BASELINE_EXE;
@@ -47,15 +47,18 @@ constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
 constexpr char kHelpLoadProbeExe[] = BENCH_HELP_LOAD_PROBE_EXE;
 constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
 
-constexpr int kDefaultRounds = 60;
+// Enough for the A/A interval to come within a goal of 1.03 on a shared machine: 60 rounds
+// left it at +-0.05.
+constexpr int kDefaultRounds = 300;
 constexpr int kDefaultSoakSteps = 100000;
 constexpr int kSoakWarmupSteps = 1000;
 constexpr int kSoakReadings = 10;
 constexpr int kErasesPerSample = 200;
 
-constexpr double kStartupGoal = 1.05;
-constexpr double kNavigationGoal = 1.05;
-constexpr double kRepaintGoal = 1.05;
+// Against the floors: what the program must do and nothing more.
+constexpr double kStartupGoal = 1.03;     // the controls baseline
+constexpr double kNavigationGoal = 1.03;  // the navigation baseline
+constexpr double kRepaintGoal = 1.02;     // the required calls
 constexpr long kSizeGoalBytes = 24 * 1024;
 constexpr long long kFlatBytes = 64 * 1024;  // growth still called flat: a few pages
 
@@ -248,6 +251,10 @@ struct NavigationSubject {
   std::unique_ptr<ScreenReader> reader;
   std::vector<Image> elements;  // the settled client area of element 1 .. 4
   std::vector<double> samples;  // three per round, the steps 1->2, 2->3, 3->4
+  // The round's sample: its three steps together.
+  std::vector<double> RoundSamples() const {
+    return bench::RoundSums(samples, kLastElement - kFirstElement);
+  }
 };
 
 bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, POINT place) {
@@ -349,6 +356,7 @@ enum RepaintVariant {
   kResultChanged,    // the same to 0 and back to 1
   kDialogRoundTrip,  // WM_ERASEBKGND sent to a dialog that only answers TRUE
   kBareBlit,         // one BitBlt of a picture of the client's size
+  kProgramAgain,     // the first one again, as the A/A subject
   kRepaintVariants
 };
 
@@ -480,6 +488,7 @@ void MeasureRepaint(InProcessResult& result, int rounds) {
       },
       [&] { SendMessageA(answerOnly, WM_ERASEBKGND, targetParam, 0); },
       [&] { BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY); },
+      [&] { SendMessageA(mainWindow, WM_ERASEBKGND, targetParam, 0); },
   };
   const auto sample = [&](std::size_t which) {
     const double start = NowMs();
@@ -487,12 +496,17 @@ void MeasureRepaint(InProcessResult& result, int rounds) {
     return (NowMs() - start) * 1000.0 / kErasesPerSample;
   };
   for (std::size_t which = 0; which < kRepaintVariants; ++which) sample(which);  // warm
+  // Each round in an order shuffled anew (seeded, so every run the same), so that no variant
+  // always follows the same one: rotating one order left each with a fixed neighbour, and
+  // the A/A pair measured 1.4 % apart.
+  bench::Resampler shuffler(bench::kSeed);
+  std::size_t order[kRepaintVariants];
+  for (std::size_t i = 0; i < kRepaintVariants; ++i) order[i] = i;
   for (int round = 0; round < rounds; ++round) {
-    for (std::size_t turn = 0; turn < kRepaintVariants; ++turn) {
-      // Each round in another order, so that no variant always follows the same one.
-      const std::size_t which = (turn + round) % kRepaintVariants;
-      result.repaint[which].push_back(sample(which));
+    for (std::size_t i = kRepaintVariants - 1; i > 0; --i) {
+      std::swap(order[i], order[shuffler.Below(i + 1)]);
     }
+    for (const std::size_t which : order) result.repaint[which].push_back(sample(which));
   }
   result.width = width;
   result.height = height;
@@ -658,8 +672,9 @@ bool WriteScaledPictures(const driver::TempDir& dir, PictureSize size) {
 // The tables, in Markdown.
 
 void PrintHeader() {
-  std::printf("| measure | tervix.exe | baseline | ratio (quartiles) | goal | result | pairs |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+  std::printf("| measure | tervix.exe | baseline | ratio | 95 %% interval | quartiles | goal | "
+              "result | rounds |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
 }
 
 std::string Figure(double value, const char* unit) {
@@ -668,22 +683,41 @@ std::string Figure(double value, const char* unit) {
   return text;
 }
 
-std::string RatioText(const Spread& ratio) {
+std::string Range(double low, double high) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.3f (%.3f-%.3f)", ratio.median, ratio.lower, ratio.upper);
+  std::snprintf(text, sizeof text, "%.3f-%.3f", low, high);
   return text;
 }
 
-// The medians of both, the paired ratio with its quartiles and, with a goal, the verdict.
-Spread PrintRatioRow(const char* what, const std::vector<double>& subject,
-                     const std::vector<double>& baseline, const char* unit, double goal = 0) {
-  const Spread ratio = bench::Quartiles(bench::PairedRatios(subject, baseline));
+std::string RatioText(const Estimate& ratio) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.3f [%s]", ratio.median, Range(ratio.low, ratio.high).c_str());
+  return text;
+}
+
+// The verdict, and whether the identical program's interval lets the run judge the goal.
+std::string Result(const Estimate& ratio, double goal, const Estimate* identical) {
+  std::string result = bench::Verdict(ratio, goal);
+  if (identical && ratio.count > 0 && !bench::CanJudge(*identical, goal)) {
+    result += "; the run is too short to judge (A/A)";
+  }
+  return result;
+}
+
+// The medians of both, the median paired ratio with its interval and quartiles and, with a
+// goal, the verdict.
+Estimate PrintRatioRow(const char* what, const std::vector<double>& subject,
+                       const std::vector<double>& baseline, const char* unit, double goal = 0,
+                       const Estimate* identical = nullptr) {
+  const Estimate ratio = bench::PairedEstimate(subject, baseline);
   char goalText[32] = "";
   if (goal > 0) std::snprintf(goalText, sizeof goalText, "<= %.2f", goal);
-  std::printf("| %s | %s | %s | %s | %s | %s | %zu |\n", what,
+  std::printf("| %s | %s | %s | %.3f | %s | %s | %s | %s | %zu |\n", what,
               Figure(bench::Quartiles(subject).median, unit).c_str(),
-              Figure(bench::Quartiles(baseline).median, unit).c_str(), RatioText(ratio).c_str(),
-              goalText, goal > 0 ? bench::Verdict(ratio, goal) : "", ratio.count);
+              Figure(bench::Quartiles(baseline).median, unit).c_str(), ratio.median,
+              Range(ratio.low, ratio.high).c_str(),
+              Range(ratio.spread.lower, ratio.spread.upper).c_str(), goalText,
+              goal > 0 ? Result(ratio, goal, identical).c_str() : "", ratio.count);
   return ratio;
 }
 
@@ -704,16 +738,16 @@ void PrintSoakRows(const InProcessResult& result) {
     gdiHigh = std::max(gdiHigh, it->gdiObjects);
   }
   std::printf("| private bytes, %d steps | %+lld B from step %d to %d (at most %+lld B between); "
-              "%+lld B over the first %d | | | <= %+lld B | %s | |\n",
+              "%+lld B over the first %d | | | | | <= %+lld B | %s | |\n",
               last.steps, growth, kSoakWarmupSteps, last.steps, highest,
               warm->privateBytes - first.privateBytes, kSoakWarmupSteps, kFlatBytes,
               first.privateBytes > 0 && highest <= kFlatBytes ? "met" : "MISSED");
   if (!result.gdiCounted) {
     std::printf("| GDI objects, %d steps | not counted: the handle probe did not check out | | | "
-                "flat | NOT MEASURED | |\n", last.steps);
+                "| | flat | NOT MEASURED | |\n", last.steps);
     return;
   }
-  std::printf("| GDI objects, %d steps | %d at start-up, %d to %d from step %d to %d | | | flat | %s | |\n",
+  std::printf("| GDI objects, %d steps | %d at start-up, %d to %d from step %d to %d | | | | | flat | %s | |\n",
               last.steps, first.gdiObjects, gdiLow, gdiHigh, kSoakWarmupSteps, last.steps,
               gdiLow == gdiHigh ? "met" : "MISSED");
 }
@@ -722,8 +756,8 @@ void PrintSoakRows(const InProcessResult& result) {
 // The scale runs: the start-up and the step against their baselines with larger pictures.
 
 void MeasureScale(const Options& options) {
-  std::printf("\n| pictures | start-up: tervix.exe | picture baseline | ratio (quartiles) | "
-              "step: tervix.exe | navigation baseline | ratio (quartiles) |\n");
+  std::printf("\n| pictures | start-up: tervix.exe | controls baseline | ratio [95 %% interval] | "
+              "step: tervix.exe | navigation baseline | ratio [95 %% interval] |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
   for (const PictureSize size : kScaleSizes) {
     driver::TempDir dir;
@@ -735,7 +769,7 @@ void MeasureScale(const Options& options) {
       continue;
     }
     std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
-                                        {"picture baseline", kPictureBaselineExe}};
+                                        {"controls baseline", kControlsBaselineExe}};
     const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
     NavigationSubject program{"tervix.exe", driver::kTervixExe};
     NavigationSubject baseline{"navigation baseline", kNavigationBaselineExe};
@@ -744,15 +778,15 @@ void MeasureScale(const Options& options) {
     const auto median = [](const std::vector<double>& samples) {
       return bench::Quartiles(samples).median;
     };
-    const Spread startupRatio =
-        bench::Quartiles(bench::PairedRatios(startup[0].samples, startup[1].samples));
-    const Spread stepRatio = bench::Quartiles(bench::PairedRatios(program.samples, baseline.samples));
+    const Estimate startupRatio = bench::PairedEstimate(startup[0].samples, startup[1].samples);
+    const Estimate stepRatio =
+        bench::PairedEstimate(program.RoundSamples(), baseline.RoundSamples());
     std::printf("| %d x %d | %s | %s | %s | %s | %s | %s |\n", size.width, size.height,
                 startupMeasured ? Figure(median(startup[0].samples), "ms").c_str() : "-",
                 startupMeasured ? Figure(median(startup[1].samples), "ms").c_str() : "-",
                 startupMeasured ? RatioText(startupRatio).c_str() : "not measured",
-                navigationMeasured ? Figure(median(program.samples), "ms").c_str() : "-",
-                navigationMeasured ? Figure(median(baseline.samples), "ms").c_str() : "-",
+                navigationMeasured ? Figure(median(program.RoundSamples()), "ms").c_str() : "-",
+                navigationMeasured ? Figure(median(baseline.RoundSamples()), "ms").c_str() : "-",
                 navigationMeasured ? RatioText(stepRatio).c_str() : "not measured");
   }
 }
@@ -815,10 +849,13 @@ int main(int argc, char** argv) {
   std::printf("\n");
   PrintHeader();
   if (startupMeasured) {
-    PrintRatioRow("start-up, against the picture baseline", startup[kTervix].samples,
-                  startup[kPicture].samples, "ms", kStartupGoal);
+    const Estimate identical = bench::PairedEstimate(startup[kCopy].samples, startup[kTervix].samples);
+    PrintRatioRow("start-up, against the controls baseline", startup[kTervix].samples,
+                  startup[kControls].samples, "ms", kStartupGoal, &identical);
     PrintRatioRow("- A/A: its identical copy against tervix.exe", startup[kCopy].samples,
                   startup[kTervix].samples, "ms");
+    PrintRatioRow("- tervix.exe against the picture baseline", startup[kTervix].samples,
+                  startup[kPicture].samples, "ms");
     PrintRatioRow("- tervix.exe against the bare baseline", startup[kTervix].samples,
                   startup[kBare].samples, "ms");
     PrintRatioRow("- platform baseline against the bare one", startup[kPlatform].samples,
@@ -827,22 +864,25 @@ int main(int argc, char** argv) {
                   startup[kBare].samples, "ms");
     PrintRatioRow("- controls baseline against the picture one", startup[kControls].samples,
                   startup[kPicture].samples, "ms");
-    PrintRatioRow("- tervix.exe against the controls baseline", startup[kTervix].samples,
-                  startup[kControls].samples, "ms");
   } else {
-    std::printf("| start-up | not measured | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
+    std::printf("| start-up | not measured | | | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
   }
   PrintRatioRow("- help program as a full library against as a data file", helpFull, helpData,
                 "ms");
   if (navigationMeasured) {
-    PrintRatioRow("navigation step", program.samples, baseline.samples, "ms", kNavigationGoal);
+    PrintRatioRow("navigation, three steps a round", program.RoundSamples(),
+                  baseline.RoundSamples(), "ms", kNavigationGoal);
   } else {
-    std::printf("| navigation step | not measured | | | <= %.2f | NOT MEASURED | |\n",
+    std::printf("| navigation | not measured | | | | | <= %.2f | NOT MEASURED | |\n",
                 kNavigationGoal);
   }
   const auto& repaint = inProcess.repaint;
+  const Estimate repaintIdentical =
+      bench::PairedEstimate(repaint[kProgramAgain], repaint[kProgramErase]);
   PrintRatioRow("repaint, against the required calls", repaint[kProgramErase],
-                repaint[kBaselineErase], "us", kRepaintGoal);
+                repaint[kBaselineErase], "us", kRepaintGoal, &repaintIdentical);
+  PrintRatioRow("- A/A: the same erase again against it", repaint[kProgramAgain],
+                repaint[kProgramErase], "us");
   PrintRatioRow("- the handler called directly", repaint[kHandlerAlone], repaint[kBaselineErase],
                 "us");
   PrintRatioRow("- its four GDI calls written out", repaint[kFourCalls], repaint[kBaselineErase],
@@ -859,9 +899,9 @@ int main(int argc, char** argv) {
                 repaint[kBaselineErase], "us");
   PrintRatioRow("- tervix.exe against a bare BitBlt", repaint[kProgramErase], repaint[kBareBlit],
                 "us");
-  std::printf("| size | %ld B | | | <= %ld B | %s | |\n", tervixSize, kSizeGoalBytes,
+  std::printf("| size | %ld B | | | | | <= %ld B | %s | |\n", tervixSize, kSizeGoalBytes,
               tervixSize > 0 && tervixSize <= kSizeGoalBytes ? "met" : "MISSED");
-  std::printf("| imports | %s | | | system DLLs only | %s | |\n", importList.c_str(),
+  std::printf("| imports | %s | | | | | system DLLs only | %s | |\n", importList.c_str(),
               allSystem ? "met" : "MISSED");
   PrintSoakRows(inProcess);
 
@@ -870,7 +910,8 @@ int main(int argc, char** argv) {
               " one plus tervix.exe's imports, CoInitialize and InitCommonControlsEx; picture"
               " baseline: plus 1.bmp loaded and erased;\n  controls baseline: plus the nine controls of the control table in the dialog font.\n");
   std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
-              " element's settled image, steps 1->2, 2->3, 3->4.\n");
+              " element's settled image, steps 1->2, 2->3, 3->4,\n  the three together one"
+              " sample of the round.\n");
   std::printf("repaint: per WM_ERASEBKGND on a memory DC, %d x %d client, %d erases a sample;"
               " the required calls: CreateCompatibleDC, SelectObject\n  of the picture, BitBlt,"
               " DeleteDC and SetWindowLongPtrA(DWLP_MSGRESULT), in a dialog of the same"
@@ -882,9 +923,13 @@ int main(int argc, char** argv) {
   for (const auto& reading : inProcess.soak) std::printf(" %d:%lld", reading.steps, reading.privateBytes);
   std::printf("\n  GDI objects (every GDI handle index whose GetObjectType is not 0):");
   for (const auto& reading : inProcess.soak) std::printf(" %d:%d", reading.steps, reading.gdiObjects);
-  std::printf("\nratios: the median of the ratios paired within a round, with their quartiles;"
-              " a goal is met when the upper quartile\n  is within it, missed when the lower one"
-              " is beyond it, undecided otherwise.\n");
+  std::printf("\nratios: the median of the ratios paired within a round; its 95 %% interval"
+              " from %d bootstrap resamples of the rounds (seed %llu);\n  the quartiles of the"
+              " ratios as their spread. A goal is met when the interval's upper end is within"
+              " it, missed when its\n  lower end is beyond it, undecided otherwise; the run is"
+              " too short to judge a goal when the A/A interval does not hold 1\n  or reaches"
+              " from 1 as far as the goal.\n",
+              bench::kResamples, static_cast<unsigned long long>(bench::kSeed));
 
   if (options.scale) {
     std::printf("\nscale, %d rounds a size...\n", options.rounds);
