@@ -134,9 +134,8 @@ void PrintInverter(const ElementRow& nand) {
 // The answers of the grade-10 tasks: NAND with equal inputs, and AND and OR built from NAND
 // elements alone, AND = NAND of two equal NANDs, OR = NAND of the inverted inputs.
 void PrintNandTasks(const ElementRow& nand) {
-  std::printf("| X1 | X2 | X1 \\| X2 | X1 \\| X1 | X2 \\| X2 |"
-              " (X1 \\| X2) \\| (X1 \\| X2) | (X1 \\| X1) \\| (X2 \\| X2) |\n"
-              "|:-:|:-:|:-:|:-:|:-:|:-:|:-:|\n");
+  std::printf("| X1 | X2 | X1 \\| X2 | НЕ X1: X1 \\| X1 | НЕ X2: X2 \\| X2 | И из И-НЕ |"
+              " ИЛИ из И-НЕ |\n|:-:|:-:|:-:|:-:|:-:|:-:|:-:|\n");
   for (int x1 = 0; x1 <= 1; ++x1) {
     for (int x2 = 0; x2 <= 1; ++x2) {
       const int both = ElementOutput(nand, x1, x2);

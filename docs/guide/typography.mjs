@@ -16,17 +16,24 @@ Typograf.addRule({
     `$1$2${kNoBreakHyphen}$3`),
 });
 
+const kWordJoiner = '\u2060';
+
 // A formula, «Y = X1 ∨ X2», «X1 = 1», «X1 ↓ X2», «420 × 395», stays on one line: the spaces
-// around its operators do not break. An arrow is kept with what stands before it.
+// around its operators do not break. The Sheffer stroke «|» is a character after which a
+// line may break even before a non-breaking space, so a word joiner holds it to what
+// follows. An arrow is kept with what stands before it.
 Typograf.addRule({
   name: 'ru/nbsp/formula',
   handler: (text) => text
-    .replace(/ (&amp;|[=∨·&↓|⊕×+]) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
+    .replace(/ (&amp;|[=∨·&↓⊕×+]) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
+    .replace(/ \| (?=\S)/g, `${kNoBreakSpace}|${kWordJoiner}${kNoBreakSpace}`)
     .replace(/ → /g, `${kNoBreakSpace}→ `),
 });
 
 const typograf = new Typograf({ locale: ['ru', 'en-US'] });
 // The source has its quotation marks set already, and «Далее >>» is no quotation to redo.
 typograf.disableRule('common/punctuation/quote');
+// Three dots stay three dots: «Извлечь все...» is written so on the menu a teacher looks for.
+typograf.disableRule('common/punctuation/hellip');
 
 process.stdout.write(typograf.execute(readFileSync(0, 'utf8')));
