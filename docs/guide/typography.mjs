@@ -33,6 +33,8 @@ Typograf.addRule({
 const typograf = new Typograf({ locale: ['ru', 'en-US'] });
 // The source has its quotation marks set already, and «Далее >>» is no quotation to redo.
 typograf.disableRule('common/punctuation/quote');
+// «10 класс», «45 минут»: a number stays with the word it counts.
+typograf.enableRule('common/nbsp/afterNumber');
 // Three dots stay three dots: «Извлечь все...» is written so on the menu a teacher looks for.
 typograf.disableRule('common/punctuation/hellip');
 
