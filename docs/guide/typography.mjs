@@ -16,6 +16,12 @@ Typograf.addRule({
     `$1$2${kNoBreakHyphen}$3`),
 });
 
+// A standard's name stays with its number: «ГОСТ 2.743-91», «IEC 60617-12», «ANSI/IEEE 91».
+Typograf.addRule({
+  name: 'ru/nbsp/standard',
+  handler: (text) => text.replace(/(ГОСТ|МЭК|IEC|ANSI\/IEEE) (?=\d)/g, `$1${kNoBreakSpace}`),
+});
+
 const kWordJoiner = '\u2060';
 
 // A formula, «Y = X1 ∨ X2», «X1 = 1», «X1 ↓ X2», «420 × 395», stays on one line: the spaces

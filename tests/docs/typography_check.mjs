@@ -13,6 +13,7 @@ const kOperators = new Set(['=', '∨', '·', '&', '↓', '|', '⊕', '×', '+']
 // A word of one or two letters followed by an ordinary space, the particles that belong to
 // the word before them («теми же», «хотя бы») aside.
 const kShortWordThenSpace = /(?<![А-ЯЁа-яёA-Za-z‑-])(?!(?:же|ли|ль|бы|б) )[А-ЯЁа-яё]{1,2} (?=[А-ЯЁа-яё«(])/g;
+const kStandards = new Set(['ГОСТ', 'МЭК', 'IEC', 'ANSI/IEEE']);
 const kElementNameBroken = /(^|[^А-ЯЁа-яё])(ИЛИ|И)[-‐‑]$/;
 
 function decodeEntities(text) {
@@ -54,6 +55,7 @@ function checkLines(bbox) {
     if (kElementNameBroken.test(last)) say('an element name is broken at its hyphen');
     if (kOperators.has(last)) say(`a formula is broken after «${last}»`);
     if (kOperators.has(first) && index > 0) say(`a formula is broken before «${first}»`);
+    if (kStandards.has(last)) say(`a standard's name «${last}» is parted from its number`);
   });
   return faults;
 }
