@@ -55,7 +55,10 @@ function checkLines(bbox) {
     if (kElementNameBroken.test(last)) say('an element name is broken at its hyphen');
     if (kOperators.has(last)) say(`a formula is broken after «${last}»`);
     if (kOperators.has(first) && index > 0) say(`a formula is broken before «${first}»`);
-    if (kStandards.has(last)) say(`a standard's name «${last}» is parted from its number`);
+    const next = lines[index + 1];
+    if (kStandards.has(last) && next && /^\d/.test(next.words[0])) {
+      say(`a standard's name «${last}» is parted from its number`);
+    }
   });
   return faults;
 }
