@@ -1,6 +1,7 @@
 // Reads the rendered guide back as a reader sees it and reports what Russian typography
 // forbids. Usage:
-//   node typography_check.mjs lines BBOX.html   the PDF's lines, from pdftotext -bbox-layout
+//   node typography_check.mjs lines BBOX.html   the PDF's lines, from pdftotext -bbox-layout,
+//                                               or a browser's, from html_lines.js
 //   node typography_check.mjs page PAGE.html    the text of the HTML page
 // Prints each fault with its place and exits 1 when there is one.
 import { readFileSync } from 'node:fs';
@@ -49,7 +50,8 @@ function checkLines(bbox) {
   lines.forEach(({ page, words }, index) => {
     const first = words[0];
     const last = words[words.length - 1];
-    const say = (what) => faults.push(`page ${page}: ${what}: «${words.join(' ')}»`);
+    const where = page > 0 ? `page ${page}` : 'a line';
+    const say = (what) => faults.push(`${where}: ${what}: «${words.join(' ')}»`);
     if (kDashes.some((dash) => first.startsWith(dash))) say('a line begins with a dash');
     if (kOneLetterWords.has(last)) say(`a line ends with «${last}»`);
     if (kElementNameBroken.test(last)) say('an element name is broken at its hyphen');
