@@ -2,7 +2,9 @@
 // headers the program is built from: the element catalogue (names, rules in words, symbols,
 // and the truth tables by running each element's own rule) and the control table (the
 // places of the controls over the picture, in pixels at 96 dpi).
-// Usage: guide_facts elements|controls|foreign-symbols|picture-size
+// The inverter, which the trainer does not show, and the answers of the NAND tasks are
+// computed from the NAND element's own rule, as the pupils find them on the trainer.
+// Usage: guide_facts elements|controls|foreign-symbols|picture-size|inverter|nand-tasks
 
 #include <cstdio>
 #include <string_view>
@@ -30,10 +32,11 @@ void PrintElements() {
                 number);
     std::printf("::: element\n![Элемент %.*s в окне тренажёра](docs/element-%d.png){.shot}\n\n",
                 static_cast<int>(name.size()), name.data(), number);
-    std::printf("::: facts\n**Обозначение по ГОСТ 2.743:** прямоугольник со знаком «%s»%s.\n\n",
-                sign, e.inverted ? " и кружок инверсии на выходе" : "");
+    std::printf("::: facts\n**Обозначение по ГОСТ 2.743-91:** прямоугольник со знаком «%s»%s.\n\n",
+                sign, e.inverted ? " и кружком инверсии на выходе" : "");
     if (e.inverted) {
-      std::printf("**Формула:** Y = [X1 %s X2]{.overline}\n\n", op);
+      std::printf("**Формула:** Y = [X1 %s X2]{.overline}, иначе Y = X1 %s X2 (%s)\n\n", op,
+                  isAnd ? "|" : "↓", isAnd ? "штрих Шеффера" : "стрелка Пирса");
     } else {
       std::printf("**Формула:** Y = X1 %s X2\n\n", op);
     }
@@ -115,6 +118,35 @@ bool PrintControls() {
   return true;
 }
 
+const ElementRow* FindElement(ElementFamily family, bool inverted) {
+  for (const ElementRow& e : kElementCatalogue) {
+    if (e.family == family && e.inverted == inverted) return &e;
+  }
+  return nullptr;
+}
+
+// NOT, Y = X̄: the NAND element with the same signal on both inputs.
+void PrintInverter(const ElementRow& nand) {
+  std::printf("| X | Y |\n|:-:|:-:|\n");
+  for (int x = 0; x <= 1; ++x) std::printf("| %d | %d |\n", x, ElementOutput(nand, x, x));
+}
+
+// The answers of the grade-10 tasks: NAND with equal inputs, and AND and OR built from NAND
+// elements alone, AND = NAND of two equal NANDs, OR = NAND of the inverted inputs.
+void PrintNandTasks(const ElementRow& nand) {
+  std::printf("| X1 | X2 | X1 \\| X2 | НЕ X1: X1 \\| X1 | НЕ X2: X2 \\| X2 | И из И-НЕ |"
+              " ИЛИ из И-НЕ |\n|:-:|:-:|:-:|:-:|:-:|:-:|:-:|\n");
+  for (int x1 = 0; x1 <= 1; ++x1) {
+    for (int x2 = 0; x2 <= 1; ++x2) {
+      const int both = ElementOutput(nand, x1, x2);
+      const int notX1 = ElementOutput(nand, x1, x1);
+      const int notX2 = ElementOutput(nand, x2, x2);
+      std::printf("| %d | %d | %d | %d | %d | %d | %d |\n", x1, x2, both, notX1, notX2,
+                  ElementOutput(nand, both, both), ElementOutput(nand, notX1, notX2));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,10 +157,21 @@ int main(int argc, char** argv) {
     if (!PrintControls()) return 1;
   } else if (what == "foreign-symbols") {
     PrintForeignSymbols();
+  } else if (what == "inverter" || what == "nand-tasks") {
+    const ElementRow* nand = FindElement(ElementFamily::kAnd, true);
+    if (!nand) {
+      std::fprintf(stderr, "guide_facts: the catalogue has no NAND element\n");
+      return 1;
+    }
+    if (what == "inverter") {
+      PrintInverter(*nand);
+    } else {
+      PrintNandTasks(*nand);
+    }
   } else if (what == "picture-size") {
     std::printf("%d × %d\n", pl::kWidthPx, pl::kHeightPx);
   } else {
-    std::fprintf(stderr, "usage: guide_facts elements|controls|foreign-symbols|picture-size\n");
+    std::fprintf(stderr, "usage: guide_facts elements|controls|foreign-symbols|picture-size|inverter|nand-tasks\n");
     return 2;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;
