@@ -1,0 +1,44 @@
+// Draws the element pictures, the program icon and the teachers' materials. A host program
+// (Linux, Cairo), not part of tervix.exe: the pictures and the icon are committed, so
+// building the program needs none of this; the rest is made by the release.
+//
+// Usage: make_pictures pictures PICTURES_DIR ICON_FILE
+// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the same elements in
+// the symbols used abroad in PICTURES_DIR/ansi/, the picture template
+// PICTURES_DIR/template/шаблон.bmp, and ICON_FILE (one 32 x 32 image of 16 colours);
+//        make_pictures icons ICONS_DIR
+// writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
+//        make_pictures worksheet PDF_FILE
+// writes the pupils' worksheet (A4, with its answer key) as a PDF.
+//
+// Every picture is laid out in dialog units over the main window's client area, from the
+// control table, and drawn at the 96-dpi size. The program stretches it over the client
+// area, so at any other size it still lines up with the controls drawn over it.
+
+#include <cstdio>
+#include <string>
+
+#include "tools/art/icons.h"
+#include "tools/art/picture_sets.h"
+#include "tools/art/worksheet.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
+    "       make_pictures icons ICONS_DIR\n"
+    "       make_pictures worksheet PDF_FILE\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "pictures" && argc == 4) {
+    const bool ok = art::MakePictures(argv[2]);
+    return art::MakeIcon(argv[3]) && ok ? 0 : 1;
+  }
+  if (mode == "icons" && argc == 3) return art::MakeMenuIcons(argv[2]) ? 0 : 1;
+  if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
+  std::fputs(kUsage, stderr);
+  return 2;
+}
