@@ -7,8 +7,8 @@
 //       the shell to open the site (what the shell then runs is the caller's to see); the
 //       Close command ends the program with exit code 0
 //   tervix_system_check missing
-//       the program runs in a folder that holds 1.bmp alone: the step to element 2 reports
-//       the missing 2.bmp in a message box, element 1 stays, and Close ends it with 0
+//       the program runs in a folder that holds no 2.bmp (any more): the step to element 2
+//       reports the missing file in a message box, element 1 stays, and Close ends it with 0
 // Prints what it found and exits with 0 when everything holds, 1 when something does not.
 
 #include <windows.h>
