@@ -37,6 +37,9 @@ HICON smallIcon;
 MainWindowEventHandler attachedHandler;
 INT_PTR runResult;
 
+// The control that had the keyboard focus when the window last lost the activation.
+HWND focusAtDeactivation;
+
 void CreateControl(const ControlRow& row, const char* text, HFONT dialogFont) {
   RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
   MapDialogRect(mainWindow, &rect);
@@ -71,6 +74,7 @@ void ReleaseWindowResources() {
   DestroyIcon(bigIcon);
   DestroyIcon(smallIcon);
   bigIcon = smallIcon = nullptr;
+  focusAtDeactivation = nullptr;
 }
 
 INT_PTR OnCtlColorStatic(HDC dc, HWND control) {
@@ -90,11 +94,28 @@ bool IsActivation(UINT message, WPARAM wParam) {
          (state == WA_INACTIVE || state == WA_ACTIVE || state == WA_CLICKACTIVE);
 }
 
+// The dialog manager's own activation handling is kept out (it would also move the focus on
+// its own), so the focus is kept here: a learner who switches to another window and back
+// goes on with the control they left, and a Space then does not press «<<Назад» instead.
+INT_PTR OnActivate(HWND window, WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    focusAtDeactivation = focus && IsChild(window, focus) ? focus : nullptr;
+    return TRUE;
+  }
+  HWND focus = focusAtDeactivation;
+  // Disabled meanwhile (a navigation button at the end of the range), or never saved.
+  if (!focus || !IsChild(window, focus) || !IsWindowEnabled(focus)) {
+    focus = GetNextDlgTabItem(window, nullptr, FALSE);
+  }
+  if (focus) SetFocus(focus);
+  return TRUE;
+}
+
 }  // namespace
 
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Activation is answered here: the dialog manager would otherwise move the focus around.
-  if (IsActivation(message, wParam)) return TRUE;
+  if (IsActivation(message, wParam)) return OnActivate(window, wParam);
   const int handled = attachedHandler ? attachedHandler(window, message, wParam, lParam) : 0;
   if (message == WM_NCDESTROY) ReleaseWindowResources();
   if (handled != 0) {

@@ -1,6 +1,7 @@
 // The trainer by keyboard alone, through key presses the system delivers to the running
 // program: wherever a navigation button disables itself, the focus moves on to the other one,
-// so that Tab and Space go on working and every element can be reached and left again.
+// so that Tab and Space go on working and every element can be reached and left again; and a
+// switch to another window and back leaves the focus where the learner left it.
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,213 @@ TEST(Keyboard, MissingFileOnAStepForwardLeavesTheFocusOnTheWayBack) {
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the walk stops where the keys stop working";
   }
   EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+// «<<Назад» is enabled by the failed step before the step disables «Далее >>», so the focus
+// has somewhere to go; and from «<<Назад» at the start it goes back to «Далее >>».
+TEST(Keyboard, MissingSecondFileLeavesTheKeysWorking) {
+  driver::TempDir dir;
+  picture_bytes::WriteElementPictures(dir, {1, 3, 4});
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(SetForegroundWindow(window));
+  driver::Sync(window);
+  ExpectShows(window, {0, false, kBack, 1, true, true}, 0);
+  Press(window, {VK_TAB, false, kNext, 1, true, true});
+  ExpectShows(window, {0, false, kNext, 1, true, true}, 1);
+
+  PressKeys({VK_SPACE}, window);  // to 2, whose file is missing
+  const HWND box = program.WaitMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(driver::MessageBoxText(box), "Файл 2.bmp не найден . ");
+  PressKeys({VK_RETURN}, box);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+  ExpectShows(window, {0, false, kBack, 1, true, false}, 2);
+
+  // At the start «<<Назад» disables itself and hands the focus to «Далее >>», enabled again.
+  Press(window, {VK_SPACE, false, kNext, 1, false, true});
+  ExpectShows(window, {VK_SPACE, false, kNext, 1, false, true}, 3);
+  PressKeys({VK_TAB}, window);
+  EXPECT_TRUE(WaitUntil([&] { return FocusedId(window) == IDC_INPUT_A; }));
+  PressKeys({VK_SPACE}, window);
+  EXPECT_TRUE(WaitUntil([&] { return Text(window, IDC_INPUT_A) == " 0"; }));
+  EXPECT_EQ(Text(window, IDC_INPUT_A), " 0");
+  EXPECT_EQ(program.TopLevelWindows().size(), 1u);
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+// A top-level window of the test's own, standing for the learner's other program.
+class OtherWindow {
+ public:
+  OtherWindow()
+      : window_(CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
+                                300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
+  ~OtherWindow() { DestroyWindow(window_); }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+  HWND get() const { return window_; }
+
+ private:
+  HWND window_;
+};
+
+bool BecomesForeground(HWND window) {
+  return WaitUntil([&] { return GetForegroundWindow() == window; });
+}
+
+// The left mouse button pressed and released at a point of the screen.
+void ClickAt(POINT at) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[3]{};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(at.x, 65535, width - 1);
+    input.mi.dy = MulDiv(at.y, 65535, height - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  }
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+// A point of the title bar between its icon and its buttons, another one each round: two
+// clicks at one place would make a double click.
+POINT TitleBarPoint(HWND window, int round) {
+  const RECT frame = driver::ScreenRect(window);
+  const RECT client = driver::ClientScreenRect(window);
+  const int across = frame.right - frame.left;
+  return {frame.left + across / 4 + (round % 3) * across / 6, (frame.top + client.top) / 2};
+}
+
+enum class Switch {
+  kForeground,      // another window to the front, then the trainer's
+  kTitleBarClick,   // a click on another window's title bar, then on the trainer's
+  kSecondInstance,  // a second trainer opened, and closed with Alt+F4
+};
+
+struct SwitchCase {
+  Switch how;
+  const char* name;
+};
+
+constexpr SwitchCase kSwitches[] = {
+    {Switch::kForeground, "another window to the front, then the trainer's"},
+    {Switch::kTitleBarClick, "a click on another window's title bar, then on the trainer's"},
+    {Switch::kSecondInstance, "a second trainer opened and closed with Alt+F4"},
+};
+
+// Takes the activation away from the trainer's window and gives it back as the case says.
+void SwitchAwayAndBack(HWND window, Switch how, const std::string& dir, int round) {
+  if (how == Switch::kSecondInstance) {
+    driver::Program second(dir);
+    const HWND other = second.WaitMainWindow();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, window);
+    ASSERT_TRUE(BecomesForeground(other));
+    PressKeys({VK_MENU, VK_F4}, other);
+    ASSERT_EQ(second.WaitExit(), 0u);
+    ASSERT_TRUE(BecomesForeground(window));
+    return;
+  }
+  const OtherWindow other;
+  if (how == Switch::kForeground) {
+    ASSERT_TRUE(SetForegroundWindow(other.get()));
+  } else {
+    ClickAt(TitleBarPoint(other.get(), round));
+  }
+  ASSERT_TRUE(BecomesForeground(other.get()));
+  if (how == Switch::kForeground) {
+    ASSERT_TRUE(SetForegroundWindow(window));
+  } else {
+    ClickAt(TitleBarPoint(window, round));
+  }
+  ASSERT_TRUE(BecomesForeground(window));
+  driver::Sync(window);
+}
+
+// The focus stays on X2 through any number of switches, and Space goes on toggling X2.
+void ExpectFocusSurvives(Switch how) {
+  driver::TempDir dir;
+  picture_bytes::WriteElementPictures(dir);
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(SetForegroundWindow(window));
+  driver::Sync(window);
+  for (int tab = 0; tab < 3; ++tab) PressKeys({VK_TAB}, window);
+  ASSERT_TRUE(WaitUntil([&] { return FocusedId(window) == IDC_INPUT_B; }));
+  PressKeys({VK_SPACE}, window);
+  ASSERT_TRUE(WaitUntil([&] { return Text(window, IDC_INPUT_B) == " 0"; }));
+
+  const char* const expected[] = {" 1", " 0", " 1"};
+  for (int round = 0; round < static_cast<int>(std::size(expected)); ++round) {
+    SCOPED_TRACE("switch " + std::to_string(round + 1));
+    SwitchAwayAndBack(window, how, dir.path(), round);
+    if (::testing::Test::HasFatalFailure()) return;
+    WaitUntil([&] { return FocusedId(window) == IDC_INPUT_B; });
+    ASSERT_EQ(FocusedId(window), IDC_INPUT_B);
+    PressKeys({VK_SPACE}, window);
+    WaitUntil([&] { return Text(window, IDC_INPUT_B) == expected[round]; });
+    ASSERT_EQ(Text(window, IDC_INPUT_B), expected[round]);
+    // Nothing else moved: still the first element, both ways open.
+    EXPECT_EQ(Text(window, IDC_ELEMENT_NAME), " Элемент ИЛИ");
+    EXPECT_TRUE(Enabled(window, IDC_BACK));
+  }
+  driver::CloseWindow(window);
+  EXPECT_EQ(program.WaitExit(), 0u);
+}
+
+TEST(Keyboard, TheFocusSurvivesSwitchingWindows) {
+  for (const SwitchCase& switchCase : kSwitches) {
+    SCOPED_TRACE(switchCase.name);
+    ExpectFocusSurvives(switchCase.how);
+  }
+}
+
+// A control disabled while the window was in the background cannot take the focus back: it
+// goes to the first enabled control of the tab order instead.
+TEST(Keyboard, AControlDisabledMeanwhileHandsTheFocusToTheFirstEnabledOne) {
+  driver::TempDir dir;
+  picture_bytes::WriteElementPictures(dir);
+  driver::Program program(dir.path());
+  const HWND window = program.WaitMainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(SetForegroundWindow(window));
+  driver::Sync(window);
+  const KeyStep toTheLast[] = {
+      {VK_TAB, false, kNext, 1, true, true},
+      {VK_SPACE, false, kNext, 2, true, true},
+      {VK_SPACE, false, kNext, 3, true, true},
+      {VK_SPACE, false, kNext, 4, true, true},
+  };
+  for (int row = 0; row < static_cast<int>(std::size(toTheLast)); ++row) {
+    Press(window, toTheLast[row]);
+    ExpectShows(window, toTheLast[row], row);
+  }
+  ASSERT_FALSE(::testing::Test::HasFailure());
+
+  {
+    const OtherWindow other;
+    ASSERT_TRUE(SetForegroundWindow(other.get()));
+    ASSERT_TRUE(BecomesForeground(other.get()));
+    // The click's notification at the end of the range, sent while the window is in the
+    // background (a click itself would take the activation back first).
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(IDC_NEXT, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(trainer_window::Control(window, IDC_NEXT)),
+                        SMTO_NORMAL, 10000, &ignored);
+    ASSERT_FALSE(Enabled(window, IDC_NEXT));
+    ASSERT_TRUE(SetForegroundWindow(window));
+    ASSERT_TRUE(BecomesForeground(window));
+  }
+  ExpectShows(window, {0, false, kBack, 4, true, false}, 4);
+  Press(window, {VK_SPACE, false, kBack, 3, true, true});
+  ExpectShows(window, {0, false, kBack, 3, true, true}, 5);
   driver::CloseWindow(window);
   EXPECT_EQ(program.WaitExit(), 0u);
 }

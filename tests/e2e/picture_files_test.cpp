@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/driver/driver.h"
+#include "tests/e2e/message_box.h"
 #include "tests/e2e/picture_bytes.h"
 #include "tests/e2e/trainer_window.h"
 
@@ -51,6 +52,7 @@ void ExpectMissingFileMessage(driver::Program& program, HWND box, const char* te
   EXPECT_EQ(driver::TextA(box), "Tervix 1.0");
   EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
   EXPECT_EQ(program.TopLevelWindows().size(), 2u);  // the window and the one box
+  message_box::ExpectErrorIcon(box);
 }
 
 TEST(PictureFiles, MissingFileIsReportedAndTheShownElementStays) {

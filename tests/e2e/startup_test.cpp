@@ -6,48 +6,14 @@
 #include <vector>
 
 #include "tests/driver/driver.h"
+#include "tests/e2e/message_box.h"
 
 using driver::Program;
 using driver::TempDir;
 
 namespace {
 
-std::vector<HWND> VisibleChildren(HWND window, const char* className) {
-  std::vector<HWND> found;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (IsWindowVisible(child) && lstrcmpiA(driver::ClassName(child).c_str(), className) == 0) {
-      found.push_back(child);
-    }
-  }
-  return found;
-}
-
-// The pixels of `area` that differ from `icon` drawn on the area's background colour.
-int PixelsUnlikeIcon(const RECT& area, HICON icon) {
-  const int width = area.right - area.left;
-  const int height = area.bottom - area.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  // The corner of the icon images is transparent: it shows the background.
-  const HBRUSH background = CreateSolidBrush(GetPixel(screen, area.left, area.top));
-  const RECT whole{0, 0, width, height};
-  FillRect(memory, &whole, background);
-  DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
-  int differing = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (GetPixel(memory, x, y) != GetPixel(screen, area.left + x, area.top + y)) ++differing;
-    }
-  }
-  SelectObject(memory, previous);
-  DeleteObject(background);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return differing;
-}
+using message_box::VisibleChildren;
 
 }  // namespace
 
@@ -73,18 +39,7 @@ TEST(Startup, WithoutFirstPictureOnlyTheMessageShowsAndTheExitCodeIsZero) {
   ASSERT_EQ(buttons.size(), 1u);
   EXPECT_EQ(GetDlgCtrlID(buttons[0]), IDOK);
 
-  // MB_ICONERROR: the icon on the screen is the system's error icon, not another one.
-  std::vector<HWND> icons;
-  for (const HWND label : VisibleChildren(box, "Static")) {
-    if ((GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) icons.push_back(label);
-  }
-  ASSERT_EQ(icons.size(), 1u);
-  const RECT iconArea = driver::ClientScreenRect(icons[0]);
-  const int unlikeError = PixelsUnlikeIcon(iconArea, LoadIconA(nullptr, IDI_ERROR));
-  EXPECT_EQ(unlikeError, 0);
-  for (const LPCSTR other : {IDI_WARNING, IDI_INFORMATION, IDI_QUESTION}) {
-    EXPECT_GT(PixelsUnlikeIcon(iconArea, LoadIconA(nullptr, other)), unlikeError + 50);
-  }
+  message_box::ExpectErrorIcon(box);
 
   driver::Click(buttons[0]);
   EXPECT_EQ(program.WaitExit(), 0u);

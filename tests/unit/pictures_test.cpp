@@ -1,5 +1,5 @@
-// The committed pictures (the element pictures of both symbol sets and the teachers'
-// template) and the program icon: files of the designed form that the system's loader
+// The committed pictures (the element pictures of both forms and both symbol sets, and the
+// teachers' two templates) and the program icon: files of the designed form that the system's loader
 // reads, with the wires exactly where the buttons and the output indicator sit over them
 // and nothing but plain background and wires under any control.
 
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -76,6 +77,7 @@ const std::vector<PictureSet>& PictureSets() {
                                                 pl::kControlBandColour, pl::kWireColour};
   static const std::vector<PictureSet> sets{
       {ElementFiles("pictures/"), plain},
+      {ElementFiles("pictures/reference/"), plain},
       {ElementFiles("pictures/ansi/"), plain},
       {{SourcePath("pictures/template/шаблон.bmp")},
        {pl::kBackgroundColour, pl::kNameBandColour, pl::kControlBandColour, pl::kWireColour,
@@ -84,9 +86,20 @@ const std::vector<PictureSet>& PictureSets() {
   return sets;
 }
 
+// The clean drawing template: white wherever the program shows the picture, so it is none
+// of the sets above, whose wires lie under the controls' edges.
+std::string DrawingTemplate() { return SourcePath("pictures/template/шаблон для рисования.bmp"); }
+
+// Every committed picture file.
+std::vector<std::string> AllPictureFiles() {
+  std::vector<std::string> files{DrawingTemplate()};
+  for (const PictureSet& set : PictureSets()) files.insert(files.end(), set.files.begin(), set.files.end());
+  return files;
+}
+
 TEST(Pictures, AreUncompressed24BitFilesOfTheClientSizeAt96Dpi) {
-  for (const PictureSet& set : PictureSets()) {
-    for (const std::string& file : set.files) {
+  {
+    for (const std::string& file : AllPictureFiles()) {
       SCOPED_TRACE(file);
       const Picture picture(file);
       ASSERT_GE(picture.bytes.size(), sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
@@ -107,8 +120,8 @@ TEST(Pictures, AreUncompressed24BitFilesOfTheClientSizeAt96Dpi) {
 }
 
 TEST(Pictures, LoadAtTheClientSizeThroughTheSystemLoader) {
-  for (const PictureSet& set : PictureSets()) {
-    for (const std::string& file : set.files) {
+  {
+    for (const std::string& file : AllPictureFiles()) {
       SCOPED_TRACE(file);
       const auto bitmap = static_cast<HBITMAP>(
           LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 420, 395, LR_LOADFROMFILE));
@@ -186,6 +199,108 @@ TEST(Pictures, NothingButPlainColoursLiesUnderAControl) {
           }
         }
         EXPECT_EQ(foreign, 0);
+      }
+    }
+  }
+}
+
+// Whether the pixel at (x, y) of a control's place lies under the control at the 96-dpi size.
+bool UnderAControl(int x, int y) {
+  for (const ControlRow& row : kControlTable) {
+    const int left = row.rect.x * 6 / 4;
+    const int right = ((row.rect.x + row.rect.width) * 6 + 3) / 4;
+    const int top = row.rect.y * 13 / 8;
+    const int bottom = ((row.rect.y + row.rect.height) * 13 + 7) / 8;
+    if (x >= left && x < right && y >= top && y < bottom) return true;
+  }
+  return false;
+}
+
+TEST(DrawingTemplate, IsWhiteOutsideTheControlsAndMarksEachControlInsideIt) {
+  const Picture picture(DrawingTemplate());
+  ASSERT_EQ(picture.info.biWidth, 420);
+  ASSERT_EQ(picture.info.biHeight, 395);
+  int foreign = 0;
+  for (int y = 0; y < 395; ++y) {
+    for (int x = 0; x < 420; ++x) {
+      if (UnderAControl(x, y) || picture.Pixel(x, y) == picture_layout::kBackgroundColour) continue;
+      if (++foreign <= 3) ADD_FAILURE() << "colour " << std::hex << picture.Pixel(x, y) << " at " << std::dec << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(foreign, 0);
+  // Each control's place holds a mark of the template's outline colour.
+  for (const ControlRow& row : kControlTable) {
+    SCOPED_TRACE("control " + std::to_string(row.id));
+    int marked = 0;
+    for (int y = row.rect.y * 13 / 8; y < (row.rect.y + row.rect.height) * 13 / 8; ++y) {
+      for (int x = row.rect.x * 6 / 4; x < (row.rect.x + row.rect.width) * 6 / 4; ++x) {
+        marked += picture.Pixel(x, y) == picture_layout::kTemplateOutlineColour;
+      }
+    }
+    EXPECT_GT(marked, 0);
+  }
+}
+
+// The truth table's cells at the 96-dpi size, as the generator lays the table out on whole
+// pixels: the row and the column counted from the heading's and X1's, less a margin that
+// keeps clear of the table's lines.
+struct Cell {
+  int left, top, right, bottom;
+};
+Cell TableCell(const picture_layout::TableDu& table, int row, int column) {
+  const double left = std::round(picture_layout::XPx(table.left));
+  const double right = std::round(picture_layout::XPx(table.right));
+  const double top = std::round(picture_layout::YPx(table.top));
+  const double bottom = std::round(picture_layout::YPx(table.bottom));
+  const double rowPx = (bottom - top) / picture_layout::kTableRows;
+  const double columnPx = (right - left) / picture_layout::kTableColumns;
+  constexpr int kMargin = 3;
+  return {static_cast<int>(left + column * columnPx) + kMargin,
+          static_cast<int>(top + row * rowPx) + kMargin,
+          static_cast<int>(left + (column + 1) * columnPx) - kMargin,
+          static_cast<int>(top + (row + 1) * rowPx) - kMargin};
+}
+
+// The pixels of a cell that are not the cell's own ground (the first pixel inside it).
+int InkIn(const Picture& picture, const Cell& cell) {
+  const std::uint32_t ground = picture.Pixel(cell.left, cell.top);
+  int ink = 0;
+  for (int y = cell.top; y < cell.bottom; ++y) {
+    for (int x = cell.left; x < cell.right; ++x) ink += picture.Pixel(x, y) != ground;
+  }
+  return ink;
+}
+
+struct TableForm {
+  const char* folder;
+  picture_layout::TableDu table;
+  bool outputsShown;
+};
+constexpr TableForm kTableForms[] = {
+    {"pictures/", picture_layout::kLessonTableDu, false},
+    {"pictures/ansi/", picture_layout::kLessonTableDu, false},
+    {"pictures/reference/", picture_layout::kReferenceTableDu, true},
+};
+
+// The lesson form gives no output away: its Y cells are bare, while the inputs beside them
+// and the reference form's outputs are drawn, so the cells looked at are the table's.
+TEST(Pictures, OnlyTheReferenceFormDrawsTheOutputsInTheTable) {
+  for (const TableForm& form : kTableForms) {
+    for (const std::string& file : ElementFiles(form.folder)) {
+      const Picture picture(file);
+      ASSERT_EQ(picture.info.biWidth, 420);
+      ASSERT_EQ(picture.info.biHeight, 395);
+      for (int row = 1; row < picture_layout::kTableRows; ++row) {
+        SCOPED_TRACE(file + ", row " + std::to_string(row));
+        EXPECT_GT(InkIn(picture, TableCell(form.table, row, 0)), 0);
+        EXPECT_GT(InkIn(picture, TableCell(form.table, row, 1)), 0);
+        const Cell output = TableCell(form.table, row, 2);
+        if (form.outputsShown) {
+          EXPECT_GT(InkIn(picture, output), 0);
+        } else {
+          EXPECT_EQ(InkIn(picture, output), 0);
+          EXPECT_EQ(picture.Pixel(output.left, output.top), picture_layout::kBackgroundColour);
+        }
       }
     }
   }

@@ -18,7 +18,8 @@ constexpr double kOrShapeBackPx = 18;       // how far the curved back reaches i
 
 }  // namespace
 
-void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
+void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
+                    const SymbolLettering& lettering) {
   const double left = Snap(X(kShapeLeftDu), kSymbolLinePx);
   const double top = Snap(Y(kWireOut.y - kShapeHalfHeightDu), kSymbolLinePx);
   const double bottom = Snap(Y(kWireOut.y + kShapeHalfHeightDu), kSymbolLinePx);
@@ -53,8 +54,8 @@ void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
     cairo_curve_to(cr, inner, bottom - height / 3, inner, top + height / 3, left, top);
     cairo_close_path(cr);
   }
-  const double outer = PaintBody(cr, e, ink, left, top, tip, bottom);
-  DrawWireLetters(cr, ink, left, outer);
+  const double outer = PaintBody(cr, e.inverted, ink, left, top, tip, bottom);
+  DrawWireLetters(cr, ink, lettering, left, outer);
 }
 
 }  // namespace art

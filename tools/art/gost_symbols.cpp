@@ -17,7 +17,8 @@ constexpr RectDu kSymbol{kSymbolLeftDu, kWireA.y - 18, kSymbolLeftDu + kSymbolWi
 
 }  // namespace
 
-void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
+void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
+                const SymbolLettering& lettering) {
   const double left = Snap(X(kSymbol.left), kSymbolLinePx);
   const double right = Snap(X(kSymbol.right), kSymbolLinePx);
   const double top = Snap(Y(kSymbol.top), kSymbolLinePx);
@@ -31,12 +32,13 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink) {
 
   cairo_new_path(cr);
   cairo_rectangle(cr, left, top, right - left, bottom - top);
-  const double outer = PaintBody(cr, e, ink, left, top, right, bottom);
+  const double outer = PaintBody(cr, e.inverted, ink, left, top, right, bottom);
 
   // The qualifier at the top of the box, as the standard draws it.
-  DrawPartText(cr, "qualifier", kQualifierStyle, ink.line, IsAnd(e) ? "&" : "1",
-               (left + right) / 2, top + 44, Align::kCentre);
-  DrawWireLetters(cr, ink, left, outer);
+  const TextStyle& qualifier = lettering.qualifier;
+  DrawPartText(cr, "qualifier", qualifier, ink.line, IsAnd(e) ? "&" : "1", (left + right) / 2,
+               top + 14 + qualifier.sizePx, Align::kCentre);
+  DrawWireLetters(cr, ink, lettering, left, outer);
 }
 
 }  // namespace art

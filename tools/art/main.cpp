@@ -3,19 +3,24 @@
 // building the program needs none of this; the rest is made by the release.
 //
 // Usage: make_pictures pictures PICTURES_DIR ICON_FILE
-// writes PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the same elements in
-// the symbols used abroad in PICTURES_DIR/ansi/, the picture template
-// PICTURES_DIR/template/шаблон.bmp, and ICON_FILE (one 32 x 32 image of 16 colours);
+// writes the lesson form PICTURES_DIR/1.bmp .. 4.bmp (24-bit, uncompressed, 420 x 395), the
+// reference form in PICTURES_DIR/reference/, the symbols used abroad in PICTURES_DIR/ansi/,
+// the labelled plan PICTURES_DIR/template/шаблон.bmp and the clean drawing template
+// «шаблон для рисования.bmp» beside it, and ICON_FILE (one 32 x 32 image of 16 colours);
 //        make_pictures icons ICONS_DIR
 // writes the program icon for the Linux menus in the hicolor theme's layout under ICONS_DIR;
+//        make_pictures documents DOCS_DIR
+// writes the printed lesson materials as PDFs under DOCS_DIR: the pupils' worksheet in two
+// variants, its answer key, and the handout of the symbols;
 //        make_pictures worksheet PDF_FILE
-// writes the pupils' worksheet (A4, with its answer key) as a PDF.
+// writes the pupils' worksheet alone.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
 // area, so at any other size it still lines up with the controls drawn over it.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/art/icons.h"
@@ -27,6 +32,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
     "       make_pictures icons ICONS_DIR\n"
+    "       make_pictures documents DOCS_DIR\n"
     "       make_pictures worksheet PDF_FILE\n";
 
 }  // namespace
@@ -38,6 +44,12 @@ int main(int argc, char** argv) {
     return art::MakeIcon(argv[3]) && ok ? 0 : 1;
   }
   if (mode == "icons" && argc == 3) return art::MakeMenuIcons(argv[2]) ? 0 : 1;
+  if (mode == "documents" && argc == 3) {
+    const std::filesystem::path docs = argv[2];
+    bool ok = art::MakeWorksheet(docs / "Рабочий лист.pdf");
+    ok = art::MakeAnswerKey(docs / "Ответы к рабочему листу.pdf") && ok;
+    return art::MakeSymbolHandout(docs / "Обозначения элементов.pdf") && ok ? 0 : 1;
+  }
   if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;

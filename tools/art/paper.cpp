@@ -1,6 +1,14 @@
 #include "tools/art/paper.h"
 
+#include <cairo-pdf.h>
+
+#include <cstdio>
+
+#include "tools/art/bitmap_files.h"
+#include "tools/art/elements.h"
 #include "tools/art/parts.h"
+#include "tools/art/typography.h"
+#include "tools/art/truth_table.h"
 
 namespace art {
 
@@ -54,39 +62,66 @@ void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, doub
   PaperLine(cr, x + ext.x_advance + 4, y + 2, lineEnd, y + 2, 0.5);
 }
 
-void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
-                     double left, double top) {
+namespace {
+
+// Draws with `draw` the part of the picture in the view's crop, scaled onto the page.
+template <typename Draw>
+void DrawInView(cairo_t* cr, const SymbolView& view, double left, double top, Draw draw) {
   cairo_save(cr);
-  cairo_rectangle(cr, left, top, (view.cropPx.right - view.cropPx.left) * view.scale,
-                  (view.cropPx.bottom - view.cropPx.top) * view.scale);
+  cairo_rectangle(cr, left, top, Width(view), Height(view));
   cairo_clip(cr);
   cairo_translate(cr, left - view.cropPx.left * view.scale, top - view.cropPx.top * view.scale);
   cairo_scale(cr, view.scale, view.scale);
-  if (set == SymbolSet::kGost) {
-    DrawSymbol(cr, e, kPaperInk);
-  } else {
-    DrawAnsiSymbol(cr, e, kPaperInk);
-  }
+  draw();
   cairo_restore(cr);
   parts.clear();
 }
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled) {
-  for (int row = 1; row < 5; ++row) {
-    PaperLine(cr, left, top + row * kCellHeightPt, left + kTableWidthPt, top + row * kCellHeightPt,
+void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt) {
+  const double width = columns * kCellWidthPt;
+  const double height = rows * cellHeightPt;
+  for (int row = 1; row < rows; ++row) {
+    PaperLine(cr, left, top + row * cellHeightPt, left + width, top + row * cellHeightPt,
               row == 1 ? 1.2 : 0.5);
   }
-  for (int column = 1; column < 3; ++column) {
-    PaperLine(cr, left + column * kCellWidthPt, top, left + column * kCellWidthPt,
-              top + kTableHeightPt, 0.5);
+  for (int column = 1; column < columns; ++column) {
+    PaperLine(cr, left + column * kCellWidthPt, top, left + column * kCellWidthPt, top + height,
+              0.5);
   }
   cairo_set_line_width(cr, 1.2);
-  cairo_rectangle(cr, left, top, kTableWidthPt, kTableHeightPt);
+  cairo_rectangle(cr, left, top, width, height);
   cairo_stroke(cr);
+}
 
+// The baseline of a row's texts: 6 points above its bottom at the full cell height.
+double CellBaseline(double top, int row, double cellHeightPt) {
+  return top + (row + 1) * cellHeightPt - 6 * cellHeightPt / kCellHeightPt;
+}
+
+}  // namespace
+
+void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
+                     double left, double top) {
+  DrawInView(cr, view, left, top, [&] {
+    if (set == SymbolSet::kGost) {
+      DrawSymbol(cr, e, kPaperInk);
+    } else {
+      DrawAnsiSymbol(cr, e, kPaperInk);
+    }
+  });
+}
+
+void DrawPaperInverter(cairo_t* cr, SymbolSet set, const SymbolView& view, double left,
+                       double top) {
+  DrawInView(cr, view, left, top, [&] { DrawInverterSymbol(cr, set, kPaperInk); });
+}
+
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
+                    double cellHeightPt) {
+  DrawGrid(cr, left, top, 3, 5, cellHeightPt);
   auto cell = [&](int row, int column, const char* text) {
     DrawText(cr, kCellStyle, kPaperBlack, text, left + (column + 0.5) * kCellWidthPt,
-             top + (row + 1) * kCellHeightPt - 6, Align::kCentre);
+             CellBaseline(top, row, cellHeightPt), Align::kCentre);
   };
   const std::array<const char*, 3> heading{"X1", "X2", "Y"};
   for (int column = 0; column < 3; ++column) cell(0, column, heading[column]);
@@ -95,12 +130,50 @@ void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, b
     const int x2 = pair & 1;
     cell(pair + 1, 0, x1 ? "1" : "0");
     cell(pair + 1, 1, x2 ? "1" : "0");
-    if (filled) cell(pair + 1, 2, ElementOutput(e, x1, x2) ? "1" : "0");
+    DrawOutputCell(cr, e, form, x1, x2, kCellStyle, kPaperBlack, left + 2.5 * kCellWidthPt,
+                   CellBaseline(top, pair + 1, cellHeightPt));
   }
 }
 
-void DrawFooter(cairo_t* cr, int page, int pages) {
-  const std::string text = "Tervix · " + std::to_string(page) + " из " + std::to_string(pages);
+void DrawInverterTable(cairo_t* cr, double left, double top, PictureForm form,
+                       double cellHeightPt) {
+  DrawGrid(cr, left, top, 2, 3, cellHeightPt);
+  auto cell = [&](int row, int column, const char* text) {
+    DrawText(cr, kCellStyle, kPaperBlack, text, left + (column + 0.5) * kCellWidthPt,
+             CellBaseline(top, row, cellHeightPt), Align::kCentre);
+  };
+  cell(0, 0, "X");
+  cell(0, 1, "Y");
+  for (int x = 0; x < 2; ++x) {
+    cell(x + 1, 0, x ? "1" : "0");
+    // The inverter is NOR with its inputs joined: its outputs are drawn as NOR's.
+    DrawOutputCell(cr, JoinedForInverter(), form, x, x, kCellStyle, kPaperBlack,
+                   left + 1.5 * kCellWidthPt, CellBaseline(top, x + 1, cellHeightPt));
+  }
+}
+
+double DrawTypesetParagraph(cairo_t* cr, const TextStyle& style, const std::string& text,
+                            double x, double y, double width) {
+  return DrawParagraph(cr, style, Typeset(text), x, y, width);
+}
+
+bool MakePdf(const std::filesystem::path& path, const char* title,
+             const std::function<void(cairo_t*)>& draw) {
+  if (!MakeDirectory(path.parent_path())) return false;
+  cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, title);
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, "Тервикс");
+  cairo_t* cr = cairo_create(s);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return ok;
+}
+
+void DrawFooter(cairo_t* cr, const std::string& text) {
   DrawText(cr, kFooterStyle, kPaperBlack, text.c_str(), kPageWidthPt / 2,
            kPageHeightPt - kMarginPt / 2, Align::kCentre);
 }

@@ -4,10 +4,13 @@
 
 #include <cairo.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/art/drawing.h"
+#include "tools/art/picture_form.h"
 #include "tools/art/symbols.h"
 #include "trainer/element_catalogue.h"
 
@@ -20,6 +23,8 @@ inline constexpr double kTextWidthPt = kPageWidthPt - 2 * kMarginPt;
 inline constexpr Colour kPaperBlack{0, 0, 0};
 
 inline constexpr TextStyle kTitleStyle{true, 18};
+// A title that shares its line with the variant's number.
+inline constexpr TextStyle kHeadingTitleStyle{true, 16};
 inline constexpr TextStyle kHeadingStyle{true, 14};
 inline constexpr TextStyle kBodyStyle{false, 11};
 inline constexpr TextStyle kCellStyle{true, 12};
@@ -49,16 +54,38 @@ struct SymbolView {
 
 void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
                      double left, double top);
+void DrawPaperInverter(cairo_t* cr, SymbolSet set, const SymbolView& view, double left, double top);
 
-// A truth table: the heading X1 X2 Y and the four input pairs; the outputs only when filled.
+// The two-input symbols with their wires from under the buttons to under the output, and
+// the inverter's, on the output's height.
+inline constexpr RectDu kSymbolCropPx{40, 112, 390, 266};
+inline constexpr RectDu kInverterCropPx{40, 140, 390, 236};
+inline constexpr double Width(const SymbolView& v) { return (v.cropPx.right - v.cropPx.left) * v.scale; }
+inline constexpr double Height(const SymbolView& v) { return (v.cropPx.bottom - v.cropPx.top) * v.scale; }
+
+// A truth table: the heading X1 X2 Y and the four input pairs; the outputs in the reference
+// form, the answer key's, none in the lesson form, the pupils'.
 inline constexpr double kCellWidthPt = 48;
 inline constexpr double kCellHeightPt = 20;
 inline constexpr double kTableWidthPt = 3 * kCellWidthPt;
 inline constexpr double kTableHeightPt = 5 * kCellHeightPt;
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, bool filled);
+void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
+                    double cellHeightPt = kCellHeightPt);
 
-// "Tervix · 1 из 3" at the foot of the page.
-void DrawFooter(cairo_t* cr, int page, int pages);
+// The inverter's table, X and Y, its outputs filled in the reference form only.
+void DrawInverterTable(cairo_t* cr, double left, double top, PictureForm form,
+                       double cellHeightPt = kCellHeightPt);
+
+// A paragraph set by Typeset, in black; returns the baseline after its last line.
+double DrawTypesetParagraph(cairo_t* cr, const TextStyle& style, const std::string& text,
+                            double x, double y, double width);
+
+// A PDF of A4 pages with its title; `draw` draws them, ending each with cairo_show_page.
+bool MakePdf(const std::filesystem::path& path, const char* title,
+             const std::function<void(cairo_t*)>& draw);
+
+// A line of small text centred at the foot of the page.
+void DrawFooter(cairo_t* cr, const std::string& text);
 
 }  // namespace art

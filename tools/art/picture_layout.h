@@ -65,4 +65,15 @@ inline constexpr double kNameBandBottomDu =
     ControlRect(IDC_ELEMENT_NAME).y + ControlRect(IDC_ELEMENT_NAME).height + 2;
 inline constexpr double kControlBandTopDu = ControlRect(IDC_HINT).y - 4;
 
+// The truth table: a heading row and the four input pairs, columns X1, X2 and Y. The
+// reference form «с ответами» keeps it above the output beside the formula; the lesson
+// form, which has no formula, gives it the whole corner above the output indicator.
+struct TableDu {
+  double left, top, right, bottom;
+};
+inline constexpr int kTableRows = 5;
+inline constexpr int kTableColumns = 3;
+inline constexpr TableDu kReferenceTableDu{160, 30, 272, 98};
+inline constexpr TableDu kLessonTableDu{158, 26, 278, 104};
+
 }  // namespace picture_layout

@@ -8,6 +8,7 @@
 #include "tools/art/bitmap_files.h"
 #include "tools/art/elements.h"
 #include "tools/art/parts.h"
+#include "tools/art/picture_form.h"
 #include "tools/art/picture_template.h"
 #include "tools/art/symbols.h"
 #include "tools/art/truth_table.h"
@@ -77,23 +78,33 @@ void DrawRule(cairo_t* cr, const ElementRow& e) {
 constexpr char kAnsiLabel[] = "зарубежное обозначение";
 constexpr double kAnsiLabelBaselineDu = 68;
 
-bool MakePicture(const ElementRow& e, SymbolSet set, const std::string& dir) {
+bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std::string& dir) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
   SetScreenFontOptions(cr);
 
   parts.clear();
   DrawBands(cr);
-  DrawFormula(cr, e);
-  DrawRule(cr, e);
-  if (set == SymbolSet::kGost) {
-    DrawSymbol(cr, e, kScreenInk);
-  } else {
-    DrawAnsiSymbol(cr, e, kScreenInk);
-    DrawPartText(cr, "label", kRuleStyle, kRuleText, kAnsiLabel, X(kFormulaCentreDu),
-                 Y(kAnsiLabelBaselineDu), Align::kCentre);
+  const bool reference = form == PictureForm::kReference;
+  if (reference) {
+    DrawFormula(cr, e);
+    DrawRule(cr, e);
   }
-  DrawTruthTable(cr, e);
+  const SymbolLettering& lettering = reference ? kReferenceLettering : kLessonLettering;
+  if (set == SymbolSet::kGost) {
+    DrawSymbol(cr, e, kScreenInk, lettering);
+  } else {
+    DrawAnsiSymbol(cr, e, kScreenInk, lettering);
+    // Under the formula in the reference form, under the symbol in the lesson form.
+    if (reference) {
+      DrawPartText(cr, "label", kRuleStyle, kRuleText, kAnsiLabel, X(kFormulaCentreDu),
+                   Y(kAnsiLabelBaselineDu), Align::kCentre);
+    } else {
+      DrawPartText(cr, "label", kRuleStyle, kRuleText, kAnsiLabel, X(pl::kWidthDu / 2.0),
+                   Y(kRuleBaselineDu), Align::kCentre);
+    }
+  }
+  DrawTruthTable(cr, e, form);
   cairo_destroy(cr);
 
   const std::string path = dir + "/" + std::to_string(ElementNumber(e)) + ".bmp";
@@ -107,12 +118,16 @@ bool MakePicture(const ElementRow& e, SymbolSet set, const std::string& dir) {
 }  // namespace
 
 bool MakePictures(const std::filesystem::path& dir) {
-  bool ok = MakeDirectory(dir / "ansi") && MakeDirectory(dir / "template");
+  bool ok = MakeDirectory(dir / "reference") && MakeDirectory(dir / "ansi") &&
+            MakeDirectory(dir / "template");
   for (const ElementRow& e : kElementCatalogue) {
-    ok = MakePicture(e, SymbolSet::kGost, dir.string()) && ok;
-    ok = MakePicture(e, SymbolSet::kAnsi, (dir / "ansi").string()) && ok;
+    ok = MakePicture(e, SymbolSet::kGost, PictureForm::kLesson, dir.string()) && ok;
+    ok = MakePicture(e, SymbolSet::kGost, PictureForm::kReference, (dir / "reference").string()) &&
+         ok;
+    ok = MakePicture(e, SymbolSet::kAnsi, PictureForm::kLesson, (dir / "ansi").string()) && ok;
   }
-  return MakeTemplate((dir / "template" / "шаблон.bmp").string()) && ok;
+  ok = MakeTemplate((dir / "template" / "шаблон.bmp").string()) && ok;
+  return MakeDrawingTemplate((dir / "template" / "шаблон для рисования.bmp").string()) && ok;
 }
 
 }  // namespace art

@@ -44,6 +44,43 @@ constexpr std::array<const char*, 2> kTemplateNote{
 };
 constexpr double kTemplateNoteTopDu = 40;
 
+// The clean template's marks keep this far inside the controls' places: the program
+// stretches the picture over the client area, and at another size than 96 dpi a mark on
+// the very edge would blend into the pixel beside the control.
+constexpr double kMarkInsetPx = 2;
+constexpr TextStyle kMarkStyle{false, 9};
+constexpr Colour kMarkFace = FromRgb(0xFBE9E7);  // a pale tint of the outline's orange
+
+// A control's mark: its short name, or for the inputs and the output the height at which
+// the wire must meet it.
+struct ControlMark {
+  int id;
+  const char* name;  // null: the wire's height instead
+};
+constexpr std::array<ControlMark, 9> kControlMarks{{
+    {IDC_BACK, "Назад"},
+    {IDC_NEXT, "Далее"},
+    {IDC_INPUT_A, nullptr},
+    {IDC_INPUT_B, nullptr},
+    {IDC_OUTPUT, nullptr},
+    {IDC_ELEMENT_NAME, "название элемента"},
+    {IDC_HINT, "подсказка"},
+    {IDC_SITE_CAPTION, "сайт"},
+    {IDC_LINK, "ссылка"},
+}};
+
+const ControlMark* FindControlMark(int id) {
+  for (const ControlMark& mark : kControlMarks) {
+    if (mark.id == id) return &mark;
+  }
+  return nullptr;
+}
+
+bool Inside(const RectDu& part, const RectDu& place) {
+  return part.left >= place.left && part.right <= place.right && part.top >= place.top &&
+         part.bottom <= place.bottom;
+}
+
 const ControlName* FindControlName(int id) {
   for (const ControlName& name : kControlNames) {
     if (name.id == id) return &name;
@@ -110,6 +147,72 @@ bool MakeTemplate(const std::string& path) {
   const bool written = laidOut && WriteBmp(path, s);
   cairo_surface_destroy(s);
   if (laidOut && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  return written;
+}
+
+bool MakeDrawingTemplate(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
+  cairo_t* cr = cairo_create(s);
+  SetScreenFontOptions(cr);
+  SetColour(cr, kBackground);
+  cairo_paint(cr);
+
+  bool ok = true;
+  for (const ControlRow& row : kControlTable) {
+    const ControlMark* mark = FindControlMark(row.id);
+    if (!mark) {
+      std::fprintf(stderr, "%s: control %d has no mark\n", path.c_str(), row.id);
+      ok = false;
+      continue;
+    }
+    // The pixels wholly under the control at the 96-dpi size, less the inset.
+    const double left = std::ceil(X(row.rect.x)) + kMarkInsetPx;
+    const double top = std::ceil(Y(row.rect.y)) + kMarkInsetPx;
+    const double right = std::floor(X(row.rect.x + row.rect.width)) - kMarkInsetPx;
+    const double bottom = std::floor(Y(row.rect.y + row.rect.height)) - kMarkInsetPx;
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    SetColour(cr, kMarkFace);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_fill(cr);
+    SetColour(cr, kOutline);
+    cairo_set_line_width(cr, kOutlinePx);
+    const double dash[] = {3, 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_rectangle(cr, left + kOutlinePx / 2, top + kOutlinePx / 2, right - left - kOutlinePx,
+                    bottom - top - kOutlinePx);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+
+    if (!mark->name) {
+      SetColour(cr, kWire);
+      HorizontalLine(cr, left + kOutlinePx, right - kOutlinePx, Y(pl::MiddleOf(row.rect).y),
+                     kWirePx);
+      continue;
+    }
+    // The name in the middle, clear of the frame; a place too small for it is an error of
+    // this table, not something to draw over the frame.
+    SelectStyle(cr, kMarkStyle);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, mark->name, &ext);
+    const RectDu frame{left + 2, top + 2, right - 2, bottom - 2};
+    const double baseline = std::round((top + bottom) / 2 - ext.y_bearing - ext.height / 2);
+    const double originX = std::round((left + right) / 2 - ext.x_advance / 2);
+    const RectDu ink{originX + ext.x_bearing, baseline + ext.y_bearing,
+                     originX + ext.x_bearing + ext.width, baseline + ext.y_bearing + ext.height};
+    if (!Inside(ink, frame)) {
+      std::fprintf(stderr, "%s: the name of control %d does not fit its place\n", path.c_str(),
+                   row.id);
+      ok = false;
+      continue;
+    }
+    DrawText(cr, kMarkStyle, kOutline, mark->name, (left + right) / 2, baseline, Align::kCentre);
+  }
+  cairo_destroy(cr);
+
+  const bool written = ok && WriteBmp(path, s);
+  cairo_surface_destroy(s);
+  if (ok && !written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return written;
 }
 

@@ -1,0 +1,118 @@
+#include "tools/art/questions.h"
+
+#include <array>
+#include <vector>
+
+#include "tools/art/elements.h"
+
+namespace art {
+
+namespace {
+
+std::string Digit(int v) { return v ? "1" : "0"; }
+
+std::string Pair(int x1, int x2) { return "X1 = " + Digit(x1) + " и X2 = " + Digit(x2); }
+
+std::string Name(const ElementRow& e) { return std::string(e.gateName); }
+
+// "в одной", "в двух" ... for a count of rows.
+std::string RowCount(int n) {
+  constexpr std::array<const char*, 5> kCounts{"Ни в одной", "В одной", "В двух", "В трёх",
+                                               "Во всех четырёх"};
+  return kCounts[n];
+}
+
+struct Operation {
+  ElementFamily family;
+  bool inverted;
+  const char* name;
+};
+constexpr std::array<Operation, 4> kOperations{{
+    {ElementFamily::kOr, false, "Дизъюнкция (логическое сложение)."},
+    {ElementFamily::kAnd, false, "Конъюнкция (логическое умножение)."},
+    {ElementFamily::kOr, true, "Инверсия дизъюнкции, ИЛИ-НЕ (стрелка Пирса)."},
+    {ElementFamily::kAnd, true, "Инверсия конъюнкции, И-НЕ (штрих Шеффера)."},
+}};
+
+}  // namespace
+
+std::string FormulaText(const ElementRow& e) {
+  const std::string sum = IsAnd(e) ? "X1 · X2" : "X1 ∨ X2";
+  return "Y = " + (e.inverted ? "¬(" + sum + ")" : sum);
+}
+
+std::string Asked(const ElementRow& e, const Question& q) {
+  switch (q.kind) {
+    case QuestionKind::kOutputFor:
+      return "Какой сигнал будет на выходе Y, если X1 = " + Digit(q.x1) + ", а X2 = " +
+             Digit(q.x2) + "?";
+    case QuestionKind::kInputsGiving:
+      return "При каких входных сигналах на выходе элемента " + Name(e) + " получается " +
+             Digit(q.value) + "?";
+    case QuestionKind::kRowsWith:
+      return "В скольких строках таблицы на выходе " + Digit(q.value) +
+             "? При каких входных сигналах?";
+    case QuestionKind::kFormula:
+      return "Запишите формулу элемента " + Name(e) + ".";
+    case QuestionKind::kOperationName:
+      return "Как называется логическая операция, которую выполняет элемент " + Name(e) + "?";
+    case QuestionKind::kAgainstPartner:
+      return "Сравните столбцы Y элементов " + Name(Partner(e)) + " и " + Name(e) +
+             ". Чем они отличаются?";
+    case QuestionKind::kInputsJoined:
+      return "На оба входа подали один и тот же сигнал X. Чему равен Y? Какой элемент "
+             "получился?";
+  }
+  return "";
+}
+
+std::string Answer(const ElementRow& e, const Question& q) {
+  std::vector<std::string> pairs;
+  for (int pair = 0; pair < 4; ++pair) {
+    if (ElementOutput(e, pair >> 1, pair & 1) == q.value) pairs.push_back(Pair(pair >> 1, pair & 1));
+  }
+  auto listed = [&] {
+    std::string text;
+    for (std::size_t i = 0; i < pairs.size(); ++i) text += (i ? "; " : "") + pairs[i];
+    return text;
+  };
+  switch (q.kind) {
+    case QuestionKind::kOutputFor:
+      return "Y = " + Digit(ElementOutput(e, q.x1, q.x2)) + ".";
+    case QuestionKind::kInputsGiving:
+      if (pairs.empty()) return "Ни при каких.";
+      return (pairs.size() == 1 ? "Только при " : "При ") + listed() + ".";
+    case QuestionKind::kRowsWith:
+      return RowCount(static_cast<int>(pairs.size())) +
+             (pairs.empty() ? "." : ": при " + listed() + ".");
+    case QuestionKind::kFormula:
+      return FormulaText(e) + ".";
+    case QuestionKind::kOperationName:
+      for (const Operation& op : kOperations) {
+        if (op.family == e.family && op.inverted == e.inverted) return op.name;
+      }
+      return "";
+    case QuestionKind::kAgainstPartner: {
+      int opposite = 0;
+      for (int pair = 0; pair < 4; ++pair) {
+        opposite += ElementOutput(e, pair >> 1, pair & 1) != ElementOutput(Partner(e), pair >> 1, pair & 1);
+      }
+      if (opposite == 4) {
+        const ElementRow& inverted = e.inverted ? e : Partner(e);
+        return "Во всех строках значения Y противоположны: " + Name(inverted) + " — это " +
+               Name(Partner(inverted)) + " с НЕ на выходе.";
+      }
+      return "Значения Y различаются в " + std::to_string(opposite) + " строках из четырёх.";
+    }
+    case QuestionKind::kInputsJoined: {
+      const bool inverts = ElementOutput(e, 0, 0) == 1 && ElementOutput(e, 1, 1) == 0;
+      const bool passes = ElementOutput(e, 0, 0) == 0 && ElementOutput(e, 1, 1) == 1;
+      if (inverts) return "Y = ¬X: получился элемент НЕ (инвертор).";
+      if (passes) return "Y = X: сигнал проходит без изменения.";
+      return "";
+    }
+  }
+  return "";
+}
+
+}  // namespace art
