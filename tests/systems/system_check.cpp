@@ -29,8 +29,19 @@ constexpr char kMessageBoxTitle[] = "Tervix 1.0";
 
 int failures = 0;
 
+// The line in UTF-8, as the Linux terminal and log read it: the texts are Windows-1251.
+std::string Utf8(const std::string& ansi) {
+  std::wstring wide(ansi.size() + 1, L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()),
+                                  wide.data(), static_cast<int>(wide.size())));
+  std::string utf8(wide.size() * 3 + 1, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                  utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
+  return utf8;
+}
+
 bool Expect(bool holds, const std::string& what) {
-  std::printf("%s: %s\n", holds ? "ok" : "FAIL", what.c_str());
+  std::printf("%s: %s\n", holds ? "ok" : "FAIL", Utf8(what).c_str());
   std::fflush(stdout);
   if (!holds) ++failures;
   return holds;
