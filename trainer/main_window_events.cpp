@@ -50,15 +50,7 @@ void OnNavigationClicked(HWND window, int clicked, int other, int step) {
   MeasureClientArea(window);
   // The other button first, so that it can take the focus from a clicked one disabled here.
   EnableWindow(GetDlgItem(mainWindow, other), TRUE);
-  const int target = trainerState.elementNumber + step;
-  if (target >= kFirstElement && target <= kLastElement) {
-    trainerState.elementNumber = static_cast<std::int16_t>(target);
-  } else {
-    DisableNavigationButton(clicked, other);
-  }
-  // Also at an end, so that the three " ?" agree with the state.
-  trainerState.inputA = kNotEntered;
-  trainerState.inputB = kNotEntered;
+  if (!StepElement(trainerState, step)) DisableNavigationButton(clicked, other);
   ReloadElementPicture();
   for (const int id : {IDC_INPUT_A, IDC_INPUT_B, IDC_OUTPUT}) {
     SetWindowTextA(GetDlgItem(mainWindow, id), kNotEnteredText);
@@ -100,8 +92,6 @@ void DisableNavigationButton(int id, int other) {
                  TRUE);
   }
 }
-
-InputLevel ToggleInput(InputLevel level) { return (level < 0 || level == 1) ? 0 : 1; }
 
 int DialogUnitsFromPixels(int pixels, int mappedPer1000) {
   if (mappedPer1000 == 0) return 0;

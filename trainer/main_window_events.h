@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "trainer/trainer_state.h"
+#include "trainer/trainer_steps.h"
 
 // Non-zero: the message is handled and this is its result. Zero: left to the dialog procedure.
 int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -13,9 +14,6 @@ int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // way the dialog manager moves it: a disabled window keeps no focus, and with none the keyboard
 // reaches no control until the mouse gives one the focus again.
 void DisableNavigationButton(int id, int other);
-
-// -1 and 1 become 0, 0 becomes 1: the first click after a reset always gives 0.
-InputLevel ToggleInput(InputLevel level);
 
 // Sets the picture size to the client area, in pixels taken through dialog units.
 void MeasureClientArea(HWND window);

@@ -13,7 +13,9 @@
 // writes the printed lesson materials as PDFs under DOCS_DIR: the pupils' worksheet in two
 // variants, its answer key, and the handout of the symbols;
 //        make_pictures worksheet PDF_FILE
-// writes the pupils' worksheet alone.
+// writes the pupils' worksheet alone;
+//        make_pictures web WEB_PICTURES_DIR
+// writes the element pictures for the web edition, at twice the size as PNG and as SVG.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
@@ -25,6 +27,7 @@
 
 #include "tools/art/icons.h"
 #include "tools/art/picture_sets.h"
+#include "tools/art/web_pictures.h"
 #include "tools/art/worksheet.h"
 
 namespace {
@@ -33,7 +36,8 @@ constexpr char kUsage[] =
     "usage: make_pictures pictures PICTURES_DIR ICON_FILE\n"
     "       make_pictures icons ICONS_DIR\n"
     "       make_pictures documents DOCS_DIR\n"
-    "       make_pictures worksheet PDF_FILE\n";
+    "       make_pictures worksheet PDF_FILE\n"
+    "       make_pictures web WEB_PICTURES_DIR\n";
 
 }  // namespace
 
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
     return art::MakeSymbolHandout(docs / "Обозначения элементов.pdf") && ok ? 0 : 1;
   }
   if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
+  if (mode == "web" && argc == 3) return art::MakeWebPictures(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }

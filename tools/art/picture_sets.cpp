@@ -78,11 +78,10 @@ void DrawRule(cairo_t* cr, const ElementRow& e) {
 constexpr char kAnsiLabel[] = "зарубежное обозначение";
 constexpr double kAnsiLabelBaselineDu = 68;
 
-bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std::string& dir) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
-  cairo_t* cr = cairo_create(s);
-  SetScreenFontOptions(cr);
+}  // namespace
 
+void DrawElementPicture(cairo_t* cr, const ElementRow& e, SymbolSet set, PictureForm form) {
+  SetScreenFontOptions(cr);
   parts.clear();
   DrawBands(cr);
   const bool reference = form == PictureForm::kReference;
@@ -105,6 +104,14 @@ bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std
     }
   }
   DrawTruthTable(cr, e, form);
+}
+
+namespace {
+
+bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std::string& dir) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
+  cairo_t* cr = cairo_create(s);
+  DrawElementPicture(cr, e, set, form);
   cairo_destroy(cr);
 
   const std::string path = dir + "/" + std::to_string(ElementNumber(e)) + ".bmp";

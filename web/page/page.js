@@ -1,0 +1,148 @@
+'use strict';
+// The page only draws and forwards clicks: what a click does, and every text the window shows,
+// comes from the program's own trainer code, compiled to the WebAssembly module inside the page.
+(async () => {
+  const data = JSON.parse(document.getElementById('tervix-data').textContent);
+  const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
+  let instance;
+  try {
+    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+  } catch (refused) {
+    // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
+    document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
+    throw refused;
+  }
+  const trainer = instance.exports;
+  trainer._initialize();
+
+  const decoder = new TextDecoder('utf-8');
+  const textAt = (address) => {
+    const memory = new Uint8Array(trainer.memory.buffer);
+    let end = address;
+    while (memory[end] !== 0) end += 1;
+    return decoder.decode(memory.subarray(address, end));
+  };
+
+  const byId = (id) => document.getElementById(id);
+  const picture = byId('picture');
+  const back = byId('back');
+  const next = byId('next');
+  const inputA = byId('input-a');
+  const inputB = byId('input-b');
+  const outputShown = byId('output-shown');
+  const outputSpoken = byId('output-spoken');
+  const elementName = byId('element-name');
+
+  // ---- picture forms: the switch and the address's fragment choose one; anything else is the default
+  const formByKey = new Map(data.forms.map((form) => [form.key, form]));
+  const defaultForm = data.forms[0];
+  const formOfFragment = () => {
+    let key = '';
+    try {
+      key = decodeURIComponent(location.hash.slice(1)).toLowerCase();
+    } catch (damaged) {
+      key = '';
+    }
+    return formByKey.get(key) || defaultForm;
+  };
+  let form = formOfFragment();
+
+  // ---- the SCORM 1.2 LMS, when the page runs inside one
+  const findApi = (start) => {
+    for (let win = start, hops = 0; win && hops < 8; hops += 1) {
+      try {
+        if (win.API && typeof win.API.LMSInitialize === 'function') return win.API;
+      } catch (otherOrigin) {
+        return null;
+      }
+      if (win.parent === win) break;
+      win = win.parent;
+    }
+    return null;
+  };
+  const lms = findApi(window) || (window.opener ? findApi(window.opener) : null);
+  const progressPattern = /^tervix-progress:([0-9a-f]{1,8})$/;
+  let reportedProgress = -1;
+  let reportedCompleted = false;
+  let finished = false;
+  const reportProgress = () => {
+    if (!lms || finished) return;
+    const progress = trainer.tervix_progress() >>> 0;
+    if (progress === reportedProgress) return;
+    reportedProgress = progress;
+    lms.LMSSetValue('cmi.suspend_data', `tervix-progress:${progress.toString(16)}`);
+    if (trainer.tervix_completed() && !reportedCompleted) {
+      reportedCompleted = true;
+      lms.LMSSetValue('cmi.core.lesson_status', 'completed');
+    }
+    lms.LMSCommit('');
+  };
+  if (lms && String(lms.LMSInitialize('')) === 'true') {
+    const saved = progressPattern.exec(String(lms.LMSGetValue('cmi.suspend_data')));
+    if (saved) trainer.tervix_restore_progress(parseInt(saved[1], 16));
+    const status = String(lms.LMSGetValue('cmi.core.lesson_status'));
+    reportedCompleted = status === 'completed' || status === 'passed';
+    if (!reportedCompleted) lms.LMSSetValue('cmi.core.lesson_status', 'incomplete');
+    reportedProgress = trainer.tervix_progress() >>> 0;
+    lms.LMSCommit('');
+    window.addEventListener('pagehide', () => {
+      if (finished) return;
+      reportProgress();
+      lms.LMSSetValue('cmi.core.exit', trainer.tervix_completed() ? '' : 'suspend');
+      lms.LMSCommit('');
+      lms.LMSFinish('');
+      finished = true;
+    });
+  }
+
+  // ---- drawing
+  const levelWords = (level) => (level < 0 ? 'не задан' : String(level));
+  const draw = () => {
+    const number = trainer.tervix_element_number();
+    const label = textAt(trainer.tervix_element_label());
+    picture.src = data.pictures[form.pictures[number - 1]];
+    picture.alt = `${label.trim()}, ${form.label}`;
+    elementName.textContent = label;
+    inputA.textContent = textAt(trainer.tervix_input_a_text());
+    inputB.textContent = textAt(trainer.tervix_input_b_text());
+    inputA.setAttribute('aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
+    inputB.setAttribute('aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
+    const output = textAt(trainer.tervix_output_text());
+    outputShown.textContent = output;
+    const entered = trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0;
+    const spoken = `Выход Y: ${entered ? output.trim() : 'не определён'}`;
+    if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+    back.disabled = !trainer.tervix_back_enabled();
+    next.disabled = !trainer.tervix_next_enabled();
+    for (const radio of document.querySelectorAll('#forms input')) radio.checked = radio.value === form.key;
+  };
+
+  // A disabled button keeps no focus: it goes to the other one, as the program's dialog moves it.
+  const click = (action, other) => () => {
+    const hadFocus = document.activeElement;
+    action();
+    draw();
+    if (hadFocus && hadFocus.disabled && other) other.focus();
+    reportProgress();
+  };
+  inputA.addEventListener('click', click(trainer.tervix_click_input_a));
+  inputB.addEventListener('click', click(trainer.tervix_click_input_b));
+  back.addEventListener('click', click(trainer.tervix_click_back, next));
+  next.addEventListener('click', click(trainer.tervix_click_next, back));
+  for (const radio of document.querySelectorAll('#forms input')) {
+    radio.addEventListener('change', () => {
+      form = formByKey.get(radio.value) || defaultForm;
+      // A same-document change of the fragment: no reload and no new history entry.
+      location.replace(`#${form.key}`);
+      draw();
+    });
+  }
+  window.addEventListener('hashchange', () => {
+    form = formOfFragment();
+    draw();
+  });
+
+  trainer.tervix_start();
+  draw();
+  document.documentElement.dataset.ready = 'true';
+})();
