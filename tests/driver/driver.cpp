@@ -105,6 +105,10 @@ Program::Program(const std::string& currentDir, const std::string& exe) {
   }
 }
 
+Program::Program(DWORD pid)
+    : process_(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, pid)),
+      pid_(process_ ? pid : 0) {}
+
 Program::~Program() {
   if (!process_) return;
   if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
@@ -353,6 +357,37 @@ bool SaveScreenBmp(const RECT& rect, const std::string& path) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return ok;
+}
+
+PictureMatch ComparePicture(HWND window, const std::string& bmpPath) {
+  PictureMatch match;
+  const RECT client = ClientScreenRect(window);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  const auto picture = static_cast<HBITMAP>(
+      LoadImageA(nullptr, bmpPath.c_str(), IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
+  if (!picture) return match;
+  std::vector<RECT> controls;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) controls.push_back(ScreenRect(child));
+  }
+  const ScreenPixels screen = CaptureScreen(client);
+  const HDC memory = CreateCompatibleDC(nullptr);
+  const HGDIOBJ previous = SelectObject(memory, picture);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const POINT at{client.left + x, client.top + y};
+      bool underControl = false;
+      for (const RECT& control : controls) underControl = underControl || PtInRect(&control, at);
+      if (underControl) continue;
+      ++match.compared;
+      if (GetPixel(memory, x, y) != screen.At(x, y)) ++match.differing;
+    }
+  }
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(picture);
+  return match;
 }
 
 std::string MessageBoxText(HWND box) {

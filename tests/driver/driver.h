@@ -44,6 +44,8 @@ class Program {
  public:
   // Starts the executable with the directory as its current directory.
   explicit Program(const std::string& currentDir, const std::string& exe = kTervixExe);
+  // A program that someone else started (a launcher): the process of that id.
+  explicit Program(DWORD pid);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -94,6 +96,14 @@ struct ScreenPixels {
 ScreenPixels CaptureScreen(const RECT& rect);
 // Saves a screen rectangle as a 24-bit BMP file.
 bool SaveScreenBmp(const RECT& rect, const std::string& path);
+
+// The client pixels that differ from a picture file drawn at the client's size, outside every
+// visible control, and how many pixels were compared: 0 compared when the file is no picture.
+struct PictureMatch {
+  int compared = 0;
+  int differing = 0;
+};
+PictureMatch ComparePicture(HWND window, const std::string& bmpPath);
 
 // Message box contents: the text of its static label.
 std::string MessageBoxText(HWND box);

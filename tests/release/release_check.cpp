@@ -202,44 +202,6 @@ int CheckShortcut(const std::wstring& name, const std::wstring& target,
   return failures ? 1 : 0;
 }
 
-// The client pixels that differ from the picture file drawn at the client's size, outside
-// every control; and how many pixels were compared.
-struct PictureMatch {
-  int compared = 0;
-  int differing = 0;
-};
-
-PictureMatch ComparePicture(HWND window, const std::wstring& bmpPath) {
-  PictureMatch match;
-  const RECT client = driver::ClientScreenRect(window);
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  const auto picture = static_cast<HBITMAP>(
-      LoadImageW(nullptr, bmpPath.c_str(), IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
-  if (!picture) return match;
-  std::vector<RECT> controls;
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (IsWindowVisible(child)) controls.push_back(driver::ScreenRect(child));
-  }
-  const driver::ScreenPixels screen = driver::CaptureScreen(client);
-  const HDC memory = CreateCompatibleDC(nullptr);
-  const HGDIOBJ previous = SelectObject(memory, picture);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const POINT at{client.left + x, client.top + y};
-      bool underControl = false;
-      for (const RECT& control : controls) underControl = underControl || PtInRect(&control, at);
-      if (underControl) continue;
-      ++match.compared;
-      if (GetPixel(memory, x, y) != screen.At(x, y)) ++match.differing;
-    }
-  }
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  DeleteObject(picture);
-  return match;
-}
-
 // Starts the program as Explorer or the shortcut would, checks that it shows element 1 with
 // the picture 1.bmp of its folder, and ends it through its Close command.
 int StartAndCheck(const std::wstring& exe, const std::wstring& workingDir) {
@@ -254,7 +216,8 @@ int StartAndCheck(const std::wstring& exe, const std::wstring& workingDir) {
   const std::string name = driver::TextA(GetDlgItem(window, IDC_ELEMENT_NAME));
   Expect(name == std::string(kElementLabelPrefix) + std::string(kElementCatalogue[0].gateName),
          L"the element name is element 1's");
-  const PictureMatch match = ComparePicture(window, workingDir + L"\\1.bmp");
+  const driver::PictureMatch match =
+      driver::ComparePicture(window, Ansi(workingDir + L"\\1.bmp"));
   const RECT client = driver::ClientScreenRect(window);
   const int area = (client.right - client.left) * (client.bottom - client.top);
   Expect(match.compared > area / 2 && match.differing == 0,
