@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tervix_windowshot OUT.bmp [CLICKS]\n");
     return 2;
   }
-  char currentDir[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, currentDir);
-  driver::Program program(currentDir);
+  driver::Program program(driver::CurrentDirectory());
   const HWND window = program.WaitMainWindow();
   if (!window) {
     std::fprintf(stderr, "tervix.exe showed no main window\n");

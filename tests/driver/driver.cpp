@@ -25,6 +25,12 @@ std::vector<char> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
+std::string CurrentDirectory() {
+  char dir[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, dir);
+  return dir;
+}
+
 TempDir::TempDir() {
   char base[MAX_PATH];
   GetTempPathA(MAX_PATH, base);

@@ -16,6 +16,7 @@ inline constexpr char kTervixExe[] = TERVIX_EXE;
 inline constexpr char kSourceDir[] = TERVIX_SOURCE_DIR;
 
 std::string PicturePath(int element);  // the repository's pictures/N.bmp
+std::string CurrentDirectory();  // this process's, for a tool run where its pictures lie
 std::vector<char> ReadFileBytes(const std::string& path);
 
 // A fresh directory under the temporary folder, removed with everything in it.

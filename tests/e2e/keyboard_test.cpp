@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "tests/driver/driver.h"
@@ -64,6 +66,16 @@ void Press(HWND window, const KeyStep& step) {
 constexpr int kBack = IDC_BACK;
 constexpr int kNext = IDC_NEXT;
 
+// Presses each step's key and checks the window after it; the rows are numbered from
+// firstRow in the failure messages. Stops at the first step that fails.
+void Walk(HWND window, std::span<const KeyStep> steps, int firstRow) {
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+    Press(window, steps[i]);
+    ExpectShows(window, steps[i], firstRow + i);
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the walk stops where the keys stop working";
+  }
+}
+
 constexpr KeyStep kWalk[] = {
     {0, false, kBack, 1, true, true},  // the focus starts on the first button
     {VK_SPACE, false, kNext, 1, false, true},  // at the start: disabled, the focus moves on
@@ -82,44 +94,51 @@ constexpr KeyStep kWalk[] = {
     {VK_SPACE, false, kNext, 2, true, true},
 };
 
-TEST(Keyboard, WalksFromTheFirstElementToTheLastAndBack) {
-  driver::TempDir dir;
-  picture_bytes::WriteElementPictures(dir);
-  driver::Program program(dir.path());
-  const HWND window = program.WaitMainWindow();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(SetForegroundWindow(window));
-  driver::Sync(window);
-  for (int row = 0; row < static_cast<int>(std::size(kWalk)); ++row) {
-    Press(window, kWalk[row]);
-    ExpectShows(window, kWalk[row], row);
-    ASSERT_FALSE(::testing::Test::HasFailure()) << "the walk stops where the keys stop working";
+// The program started on pictures of some of the elements, with the keyboard given to it.
+class KeyboardWalk : public ::testing::Test {
+ protected:
+  void Start(std::initializer_list<int> elements) {
+    picture_bytes::WriteElementPictures(dir_, elements);
+    program_.emplace(dir_.path());
+    window_ = program_->WaitMainWindow();
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(SetForegroundWindow(window_));
+    driver::Sync(window_);
   }
-  EXPECT_EQ(program.TopLevelWindows().size(), 1u);  // no message on the way
-  driver::CloseWindow(window);
-  EXPECT_EQ(program.WaitExit(), 0u);
+
+  // Closes the window, which must be the program's only one (no message left on the screen).
+  void CloseAlone() {
+    EXPECT_EQ(program_->TopLevelWindows().size(), 1u);
+    driver::CloseWindow(window_);
+    EXPECT_EQ(program_->WaitExit(), 0u);
+  }
+
+  driver::TempDir dir_;
+  std::optional<driver::Program> program_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(KeyboardWalk, WalksFromTheFirstElementToTheLastAndBack) {
+  ASSERT_NO_FATAL_FAILURE(Start({1, 2, 3, 4}));
+  ASSERT_NO_FATAL_FAILURE(Walk(window_, kWalk, 0));
+  CloseAlone();
 }
 
 // «Далее >>» disables itself on the missing-file path too, with the focus on it.
-TEST(Keyboard, MissingFileOnAStepForwardLeavesTheFocusOnTheWayBack) {
-  driver::TempDir dir;
-  picture_bytes::WriteElementPictures(dir, {1, 2, 4});
-  driver::Program program(dir.path());
-  const HWND window = program.WaitMainWindow();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(SetForegroundWindow(window));
-  driver::Sync(window);
-  ExpectShows(window, {0, false, kBack, 1, true, true}, 0);
-  Press(window, {VK_TAB, false, kNext, 1, true, true});
-  ExpectShows(window, {0, false, kNext, 1, true, true}, 1);
-  Press(window, {VK_SPACE, false, kNext, 2, true, true});
-  ExpectShows(window, {0, false, kNext, 2, true, true}, 2);
+TEST_F(KeyboardWalk, MissingFileOnAStepForwardLeavesTheFocusOnTheWayBack) {
+  ASSERT_NO_FATAL_FAILURE(Start({1, 2, 4}));
+  const KeyStep toTheSecond[] = {
+      {0, false, kBack, 1, true, true},
+      {VK_TAB, false, kNext, 1, true, true},
+      {VK_SPACE, false, kNext, 2, true, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(Walk(window_, toTheSecond, 0));
 
-  PressKeys({VK_SPACE}, window);  // to 3, whose file is missing
-  const HWND box = program.WaitMessageBox();
+  PressKeys({VK_SPACE}, window_);  // to 3, whose file is missing
+  const HWND box = program_->WaitMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(driver::MessageBoxText(box), "Файл 3.bmp не найден . ");
-  EXPECT_FALSE(Enabled(window, kNext));
+  EXPECT_FALSE(Enabled(window_, kNext));
   PressKeys({VK_RETURN}, box);  // the box's OK, by keyboard as well
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
 
@@ -130,49 +149,39 @@ TEST(Keyboard, MissingFileOnAStepForwardLeavesTheFocusOnTheWayBack) {
       {VK_TAB, false, kNext, 1, true, true},
       {VK_SPACE, false, kNext, 2, true, true},
   };
-  for (int row = 0; row < static_cast<int>(std::size(afterBox)); ++row) {
-    Press(window, afterBox[row]);
-    ExpectShows(window, afterBox[row], 3 + row);
-    ASSERT_FALSE(::testing::Test::HasFailure()) << "the walk stops where the keys stop working";
-  }
-  EXPECT_EQ(program.TopLevelWindows().size(), 1u);
-  driver::CloseWindow(window);
-  EXPECT_EQ(program.WaitExit(), 0u);
+  ASSERT_NO_FATAL_FAILURE(Walk(window_, afterBox, 3));
+  CloseAlone();
 }
 
 // «<<Назад» is enabled by the failed step before the step disables «Далее >>», so the focus
 // has somewhere to go; and from «<<Назад» at the start it goes back to «Далее >>».
-TEST(Keyboard, MissingSecondFileLeavesTheKeysWorking) {
-  driver::TempDir dir;
-  picture_bytes::WriteElementPictures(dir, {1, 3, 4});
-  driver::Program program(dir.path());
-  const HWND window = program.WaitMainWindow();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(SetForegroundWindow(window));
-  driver::Sync(window);
-  ExpectShows(window, {0, false, kBack, 1, true, true}, 0);
-  Press(window, {VK_TAB, false, kNext, 1, true, true});
-  ExpectShows(window, {0, false, kNext, 1, true, true}, 1);
+TEST_F(KeyboardWalk, MissingSecondFileLeavesTheKeysWorking) {
+  ASSERT_NO_FATAL_FAILURE(Start({1, 3, 4}));
+  const KeyStep toTheNextButton[] = {
+      {0, false, kBack, 1, true, true},
+      {VK_TAB, false, kNext, 1, true, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(Walk(window_, toTheNextButton, 0));
 
-  PressKeys({VK_SPACE}, window);  // to 2, whose file is missing
-  const HWND box = program.WaitMessageBox();
+  PressKeys({VK_SPACE}, window_);  // to 2, whose file is missing
+  const HWND box = program_->WaitMessageBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(driver::MessageBoxText(box), "Файл 2.bmp не найден . ");
   PressKeys({VK_RETURN}, box);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-  ExpectShows(window, {0, false, kBack, 1, true, false}, 2);
 
   // At the start «<<Назад» disables itself and hands the focus to «Далее >>», enabled again.
-  Press(window, {VK_SPACE, false, kNext, 1, false, true});
-  ExpectShows(window, {VK_SPACE, false, kNext, 1, false, true}, 3);
-  PressKeys({VK_TAB}, window);
-  EXPECT_TRUE(WaitUntil([&] { return FocusedId(window) == IDC_INPUT_A; }));
-  PressKeys({VK_SPACE}, window);
-  EXPECT_TRUE(WaitUntil([&] { return Text(window, IDC_INPUT_A) == " 0"; }));
-  EXPECT_EQ(Text(window, IDC_INPUT_A), " 0");
-  EXPECT_EQ(program.TopLevelWindows().size(), 1u);
-  driver::CloseWindow(window);
-  EXPECT_EQ(program.WaitExit(), 0u);
+  const KeyStep afterBox[] = {
+      {0, false, kBack, 1, true, false},
+      {VK_SPACE, false, kNext, 1, false, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(Walk(window_, afterBox, 2));
+  PressKeys({VK_TAB}, window_);
+  EXPECT_TRUE(WaitUntil([&] { return FocusedId(window_) == IDC_INPUT_A; }));
+  PressKeys({VK_SPACE}, window_);
+  EXPECT_TRUE(WaitUntil([&] { return Text(window_, IDC_INPUT_A) == " 0"; }));
+  EXPECT_EQ(Text(window_, IDC_INPUT_A), " 0");
+  CloseAlone();
 }
 
 // A top-level window of the test's own, standing for the learner's other program.
@@ -320,11 +329,7 @@ TEST(Keyboard, AControlDisabledMeanwhileHandsTheFocusToTheFirstEnabledOne) {
       {VK_SPACE, false, kNext, 3, true, true},
       {VK_SPACE, false, kNext, 4, true, true},
   };
-  for (int row = 0; row < static_cast<int>(std::size(toTheLast)); ++row) {
-    Press(window, toTheLast[row]);
-    ExpectShows(window, toTheLast[row], row);
-  }
-  ASSERT_FALSE(::testing::Test::HasFailure());
+  ASSERT_NO_FATAL_FAILURE(Walk(window, toTheLast, 0));
 
   {
     const OtherWindow other;

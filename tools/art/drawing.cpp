@@ -1,6 +1,7 @@
 #include "tools/art/drawing.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace art {
 
@@ -62,6 +63,14 @@ void SetScreenFontOptions(cairo_t* cr) {
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
+}
+
+bool FinishFileSurface(cairo_surface_t* s, const char* path) {
+  cairo_surface_finish(s);
+  const bool written = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  if (!written) std::fprintf(stderr, "cannot write %s\n", path);
+  return written;
 }
 
 }  // namespace art

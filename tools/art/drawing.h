@@ -95,4 +95,11 @@ std::array<double, 4> DrawText(cairo_t* cr, const TextStyle& style, const Colour
 // Grey anti-aliasing and full hinting: crisp letters on a screen of any colour order.
 void SetScreenFontOptions(cairo_t* cr);
 
+// --- Files --------------------------------------------------------------------------------
+
+// Finishes a surface that writes itself to the file at path (a PDF or SVG surface), frees
+// it, and says on stderr when the file could not be written. The surface's cairo_t must be
+// destroyed before. Returns whether the file was written.
+bool FinishFileSurface(cairo_surface_t* s, const char* path);
+
 }  // namespace art

@@ -128,11 +128,7 @@ bool MakeScalableIcon(const std::filesystem::path& iconsDir) {
   cairo_t* cr = cairo_create(s);
   DrawIcon(cr, 1);
   cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok;
+  return FinishFileSurface(s, path.c_str());
 }
 
 }  // namespace

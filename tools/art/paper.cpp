@@ -2,8 +2,6 @@
 
 #include <cairo-pdf.h>
 
-#include <cstdio>
-
 #include "tools/art/bitmap_files.h"
 #include "tools/art/elements.h"
 #include "tools/art/parts.h"
@@ -166,11 +164,7 @@ bool MakePdf(const std::filesystem::path& path, const char* title,
   cairo_t* cr = cairo_create(s);
   draw(cr);
   cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  if (!ok) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return ok;
+  return FinishFileSurface(s, path.c_str());
 }
 
 void DrawFooter(cairo_t* cr, const std::string& text) {

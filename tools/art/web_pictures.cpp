@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/art/bitmap_files.h"
+#include "tools/art/drawing.h"
 #include "tools/art/elements.h"
 #include "tools/art/picture_layout.h"
 #include "tools/art/picture_sets.h"
@@ -48,11 +49,7 @@ bool WriteSvg(const ElementRow& e, const WebForm& form, const std::string& path)
   cairo_t* cr = cairo_create(s);
   DrawElementPicture(cr, e, form.set, form.form);
   cairo_destroy(cr);
-  cairo_surface_finish(s);
-  const bool written = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return written;
+  return FinishFileSurface(s, path.c_str());
 }
 
 }  // namespace
