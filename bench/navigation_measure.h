@@ -1,0 +1,42 @@
+#pragma once
+// Navigation: the click on the forward button until the whole client area shows the next
+// element as it settles.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/screen_image.h"
+#include "bench/stats.h"
+#include "tests/driver/driver.h"
+#include "trainer/trainer_state.h"
+
+namespace bench {
+
+struct NavigationSubject {
+  NavigationSubject(const char* shownName, std::string file)
+      : name(shownName), exe(std::move(file)) {}
+  const char* name;
+  std::string exe;
+  std::unique_ptr<driver::Program> program;
+  HWND window = nullptr;
+  HWND next = nullptr;
+  HWND back = nullptr;
+  std::unique_ptr<ScreenReader> reader;
+  std::vector<Image> elements;  // the settled client area of element 1 .. 4
+  std::vector<double> samples;  // three per round, the steps 1->2, 2->3, 3->4
+  // The round's sample: its three steps together.
+  std::vector<double> RoundSamples() const {
+    return RoundSums(samples, kLastElement - kFirstElement);
+  }
+};
+
+// The program at the top left, the baseline in the opposite corner, stepped in turn for
+// `rounds` rounds; false when either does not show its elements.
+bool MeasureNavigation(const std::string& dir, NavigationSubject& program,
+                       NavigationSubject& baseline, int rounds);
+
+}  // namespace bench
