@@ -67,7 +67,7 @@ INT_PTR CALLBACK BaselineDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 extern "C" void WINAPI BaselineStart() {
   window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &kMainDialogTemplate.header,
                                       nullptr, BaselineDialogProc, 0);
-  baseline::CreateControls(window);
+  baseline::CreateControls(window, "STATIC");
   RECT client{};
   GetClientRect(window, &client);
   pictureWidth = client.right;

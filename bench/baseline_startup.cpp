@@ -5,11 +5,17 @@
 //   and the common-control classes, as the program's start code and AppMain do;
 // - BASELINE_PICTURE: that, and the first picture loaded at the client's size with LoadImageA
 //   and copied in the background erase;
-// - BASELINE_CONTROLS: that, and the controls of the control table in the dialog font.
+// - BASELINE_CONTROLS: that, and the controls of the control table in the dialog font;
+// - BASELINE_REQUIRED: that, and the rest of what the program must do before its window
+//   shows: its two icons, and the link as the program's own link label, its class included.
 // The Close command ends each.
 
 #include "bench/baseline_window.h"
 
+#ifdef BASELINE_REQUIRED
+#define BASELINE_CONTROLS 1
+#include "linklabel/link_label.h"
+#endif
 #ifdef BASELINE_CONTROLS
 #define BASELINE_PICTURE 1
 #endif
@@ -49,8 +55,12 @@ extern "C" void WINAPI BaselineStart() {
 #endif
   const HWND window = CreateDialogIndirectParamA(
       GetModuleHandleA(nullptr), &kMainDialogTemplate.header, nullptr, BaselineDialogProc, 0);
-#ifdef BASELINE_CONTROLS
-  baseline::CreateControls(window);
+#ifdef BASELINE_REQUIRED
+  baseline::SetIcons(window);
+  RegisterLinkLabelClass();
+  baseline::CreateControls(window, kLinkLabelClassName);
+#elif defined(BASELINE_CONTROLS)
+  baseline::CreateControls(window, "STATIC");
 #endif
 #ifdef BASELINE_PICTURE
   RECT client{};

@@ -22,21 +22,30 @@ inline INT_PTR ErasePicture(HWND dialog, HDC target, HBITMAP picture, int width,
   return TRUE;
 }
 
-// The controls of the control table in the dialog font, with their first texts; the link as
-// a plain label, since its class is the program's own, and the element name as a label that
-// names element 1.
-inline void CreateControls(HWND window) {
+// The controls of the control table in the dialog font, with their first texts; the link in
+// the class given (a plain label, or the program's own link label once its class is
+// registered), and the element name as a label that names element 1.
+inline void CreateControls(HWND window, const char* linkClassName) {
   const WPARAM font = static_cast<WPARAM>(SendMessageA(window, WM_GETFONT, 0, 0));
   for (const ControlRow& row : kControlTable) {
     RECT rect{row.rect.x, row.rect.y, row.rect.x + row.rect.width, row.rect.y + row.rect.height};
     MapDialogRect(window, &rect);
     const HWND control = CreateWindowExA(
-        row.exStyle, row.id == IDC_LINK ? "STATIC" : row.className,
+        row.exStyle, row.id == IDC_LINK ? linkClassName : row.className,
         row.text ? row.text : " Элемент 1", row.style, rect.left, rect.top,
         rect.right - rect.left, rect.bottom - rect.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(control, WM_SETFONT, font, 1);
   }
+}
+
+// The program's icon, group 102 of the module's resources, at both sizes the window shows.
+inline void SetIcons(HWND window) {
+  const HINSTANCE module = GetModuleHandleA(nullptr);
+  const LPARAM big = reinterpret_cast<LPARAM>(LoadImageA(module, "#102", IMAGE_ICON, 32, 32, 0));
+  SendMessageA(window, WM_SETICON, ICON_BIG, big);
+  const LPARAM small = reinterpret_cast<LPARAM>(LoadImageA(module, "#102", IMAGE_ICON, 16, 16, 0));
+  SendMessageA(window, WM_SETICON, ICON_SMALL, small);
 }
 
 // Shows the window and runs the same loop as the program's modal run until it is gone.

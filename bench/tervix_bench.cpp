@@ -48,6 +48,7 @@ constexpr char kStartupBaselineExe[] = BENCH_STARTUP_BASELINE_EXE;
 constexpr char kPlatformBaselineExe[] = BENCH_PLATFORM_BASELINE_EXE;
 constexpr char kPictureBaselineExe[] = BENCH_PICTURE_BASELINE_EXE;
 constexpr char kControlsBaselineExe[] = BENCH_CONTROLS_BASELINE_EXE;
+constexpr char kRequiredBaselineExe[] = BENCH_REQUIRED_BASELINE_EXE;
 constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
 constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
 
@@ -235,13 +236,14 @@ int main(int argc, char** argv) {
   }
 
   std::printf("start-up, %d rounds...\n", options.rounds);
-  enum { kTervix, kCopy, kBare, kPlatform, kPicture, kControls };
+  enum { kTervix, kCopy, kBare, kPlatform, kPicture, kControls, kRequired };
   std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
                                       {"its copy", copy},
                                       {"bare baseline", kStartupBaselineExe},
                                       {"platform baseline", kPlatformBaselineExe},
                                       {"picture baseline", kPictureBaselineExe},
-                                      {"controls baseline", kControlsBaselineExe}};
+                                      {"controls baseline", kControlsBaselineExe},
+                                      {"required-work baseline", kRequiredBaselineExe}};
   const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
   DeleteFileA(copy.c_str());
 
@@ -292,6 +294,10 @@ int main(int argc, char** argv) {
                   startup[kBare].samples, "ms");
     PrintRatioRow("- controls baseline against the picture one", startup[kControls].samples,
                   startup[kPicture].samples, "ms");
+    PrintRatioRow("- tervix.exe against the required-work baseline", startup[kTervix].samples,
+                  startup[kRequired].samples, "ms");
+    PrintRatioRow("- required-work baseline against the controls one", startup[kRequired].samples,
+                  startup[kControls].samples, "ms");
   } else {
     std::printf("| start-up | not measured | | | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
   }
@@ -336,7 +342,8 @@ int main(int argc, char** argv) {
   std::printf("\nstart-up: process creation until the whole client area equals the image it"
               " settles to, learned from one run of each program;\n  platform baseline: the bare"
               " one plus tervix.exe's imports, CoInitialize and InitCommonControlsEx; picture"
-              " baseline: plus 1.bmp loaded and erased;\n  controls baseline: plus the nine controls of the control table in the dialog font.\n");
+              " baseline: plus 1.bmp loaded and erased;\n  controls baseline: plus the nine controls of the control table in the dialog font;\n"
+              "  required-work baseline: plus the program's two icons and its link label (the class, its hand cursor, the control).\n");
   std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
               " element's settled image, steps 1->2, 2->3, 3->4,\n  the three together one"
               " sample of the round.\n");

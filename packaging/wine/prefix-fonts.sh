@@ -18,14 +18,20 @@ tervix_is_bitmap_dialog_font() {  # file name
 # for.
 tervix_bitmap_dialog_font_dpi=144
 
+# The lines after a key's own that tervix_reg_dword reads for its values.
+tervix_reg_lines=400
+
 # A REG_DWORD value of a Wine registry file, in decimal, or nothing. The key is given as the
 # file writes it, with doubled backslashes.
 tervix_reg_dword() {  # file key value_name
-  tervix_hex=$(TERVIX_REG_KEY="[$2]" TERVIX_REG_VALUE="\"$3\"=dword:" awk '
+  # grep finds the key's lines in the registry file of some MB at once; awk then reads only
+  # those and the values after them (a key holds far fewer than tervix_reg_lines).
+  tervix_hex=$(grep -F -A "$tervix_reg_lines" -- "[$2]" "$1" 2>/dev/null |
+    TERVIX_REG_KEY="[$2]" TERVIX_REG_VALUE="\"$3\"=dword:" awk '
     BEGIN { key = ENVIRON["TERVIX_REG_KEY"]; value = ENVIRON["TERVIX_REG_VALUE"] }
     /^\[/ { inside = (index($0, key " ") == 1 || $0 == key) }
     inside && index($0, value) == 1 { print substr($0, length(value) + 1); exit }
-  ' "$1" 2>/dev/null || true)
+  ' || true)
   case $tervix_hex in
     '' | *[!0-9a-fA-F]*) return 0 ;;
   esac
