@@ -2,6 +2,11 @@
 
 #include <cairo-pdf.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "tools/art/bitmap_files.h"
 #include "tools/art/elements.h"
 #include "tools/art/parts.h"
@@ -155,12 +160,36 @@ double DrawTypesetParagraph(cairo_t* cr, const TextStyle& style, const std::stri
   return DrawParagraph(cr, style, Typeset(text), x, y, width);
 }
 
+namespace {
+
+// A release dates its documents by SOURCE_DATE_EPOCH, so that one commit prints the same
+// bytes; without it Cairo takes the hour of drawing. Empty for none, nullopt for a bad one.
+std::optional<std::string> ReleaseDate() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0') return std::string();
+  char* end = nullptr;
+  const long long seconds = std::strtoll(epoch, &end, 10);
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  char date[32];
+  if (*end != '\0' || seconds < 0 || gmtime_r(&t, &utc) == nullptr ||
+      std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &utc) == 0) {
+    std::fprintf(stderr, "SOURCE_DATE_EPOCH='%s' is not a number of seconds since 1970\n", epoch);
+    return std::nullopt;
+  }
+  return std::string(date);
+}
+
+}  // namespace
+
 bool MakePdf(const std::filesystem::path& path, const char* title,
              const std::function<void(cairo_t*)>& draw) {
-  if (!MakeDirectory(path.parent_path())) return false;
+  const std::optional<std::string> date = ReleaseDate();
+  if (!date || !MakeDirectory(path.parent_path())) return false;
   cairo_surface_t* s = cairo_pdf_surface_create(path.c_str(), kPageWidthPt, kPageHeightPt);
   cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, title);
   cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR, "Тервикс");
+  if (!date->empty()) cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
   cairo_t* cr = cairo_create(s);
   draw(cr);
   cairo_destroy(cr);
