@@ -136,19 +136,109 @@ TEST(Worksheet, LeavesEveryTableForThePupils) {
   }
 }
 
+// The clauses of an answer that say something of their own: its parts between the
+// punctuation, of four words or more («ИЛИ-НЕ — это ИЛИ с НЕ на выходе»), whichever
+// sentence of the sheet would carry them.
+std::vector<std::string> Clauses(const std::string& answer) {
+  std::vector<std::string> clauses;
+  std::string clause;
+  auto flush = [&] {
+    const std::string c = Trimmed(clause);
+    if (Words(c).size() >= 4) clauses.push_back(c);
+    clause.clear();
+  };
+  for (const char c : answer) {
+    if (c == '.' || c == ':' || c == ';' || c == ',' || c == '?') flush(); else clause += c;
+  }
+  flush();
+  return clauses;
+}
+
 TEST(Worksheet, HoldsNoAnswer) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  std::string all;
-  for (const std::string& page : pages) all += page + " ";
-  all = Flat(all);
-  ASSERT_FALSE(all.empty());
+  ASSERT_FALSE(pages.empty());
+  // Nothing a variant's pages print answers a question of that variant, whole or in part.
   for (const art::Variant& v : art::kVariants) {
+    std::string sheet;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      if (std::regex_search(pages[page], std::regex("Вариант " + std::to_string(v.number) + "\\b"))) {
+        sheet += pages[page] + " ";
+      }
+    }
+    sheet = Flat(sheet);
+    ASSERT_FALSE(sheet.empty()) << "variant " << v.number;
     for (const art::ElementTask& task : v.tasks) {
       for (const art::Question& q : task.questions) {
         const std::string answer = Flat(art::Answer(ElementNumbered(task.element), q));
-        EXPECT_EQ(all.find(answer), std::string::npos) << answer;
+        EXPECT_EQ(sheet.find(answer), std::string::npos) << answer;
+        for (const std::string& clause : Clauses(answer)) {
+          EXPECT_EQ(sheet.find(clause), std::string::npos)
+              << "variant " << v.number << " prints «" << clause << "», from the answer «"
+              << answer << "»";
+        }
       }
     }
+  }
+}
+
+// Neighbours with the two variants cannot copy: each slot asks the same kind of question in
+// both, so neither is the harder, but of another element, at other inputs, and the tables
+// list their rows in other orders, so that no column of Y fits the other variant.
+TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
+  const art::Variant& a = art::kVariants[0];
+  const art::Variant& b = art::kVariants[1];
+  for (std::size_t slot = 0; slot < a.tasks.size(); ++slot) {
+    SCOPED_TRACE("task " + std::to_string(slot + 1));
+    EXPECT_NE(a.tasks[slot].element, b.tasks[slot].element);
+    for (std::size_t n = 0; n < a.tasks[slot].questions.size(); ++n) {
+      const art::Question& qa = a.tasks[slot].questions[n];
+      const art::Question& qb = b.tasks[slot].questions[n];
+      EXPECT_EQ(qa.kind, qb.kind) << "question " << n + 1;
+      if (qa.kind == art::QuestionKind::kOutputFor) {
+        EXPECT_FALSE(qa.x1 == qb.x1 && qa.x2 == qb.x2) << "the same inputs asked";
+      }
+      EXPECT_NE(art::Answer(ElementNumbered(a.tasks[slot].element), qa),
+                art::Answer(ElementNumbered(b.tasks[slot].element), qb));
+    }
+    std::string columnA, columnB;
+    for (int row = 0; row < 4; ++row) {
+      const int pa = a.tableRows[row];
+      const int pb = b.tableRows[row];
+      columnA += std::to_string(ElementOutput(ElementNumbered(a.tasks[slot].element), pa >> 1, pa & 1));
+      columnB += std::to_string(ElementOutput(ElementNumbered(b.tasks[slot].element), pb >> 1, pb & 1));
+    }
+    EXPECT_NE(columnA, columnB) << "the Y columns of the two variants are the same";
+  }
+  // As printed: the first table's input rows, read from the right of each variant's front.
+  const std::vector<std::string> pages = Pages(kWorksheet, "-raw", "-x 380 -y 0 -W 216 -H 842");
+  ASSERT_GE(pages.size(), 4u);
+  std::array<std::vector<std::string>, 2> printed;
+  for (const art::Variant& v : art::kVariants) {
+    for (const std::string& line : Split(pages[2 * (v.number - 1)], '\n')) {
+      if (std::regex_match(Trimmed(line), std::regex("[01] [01]"))) printed[v.number - 1].push_back(Trimmed(line));
+    }
+    ASSERT_GE(printed[v.number - 1].size(), 4u);
+    for (int row = 0; row < 4; ++row) {
+      const int pair = v.tableRows[row];
+      EXPECT_EQ(printed[v.number - 1][row], std::to_string(pair >> 1) + " " + std::to_string(pair & 1))
+          << "variant " << v.number << ", row " << row + 1;
+    }
+  }
+  EXPECT_NE(printed[0], printed[1]);
+}
+
+// The foreign symbols are named on paper first; the trainer, which names the element above
+// its symbol, is the check afterwards.
+TEST(Worksheet, AsksTheForeignNamesBeforeTheTrainerShowsThem) {
+  const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
+  ASSERT_GE(pages.size(), 4u);
+  for (const art::Variant& v : art::kVariants) {
+    const std::string back = Flat(pages[2 * (v.number - 1) + 1]);
+    const std::size_t task = back.find("Подпишите под каждым зарубежным обозначением");
+    const std::size_t check = back.find("проверьте себя: запустите «Тервикс» с зарубежными обозначениями");
+    ASSERT_NE(task, std::string::npos) << "variant " << v.number;
+    ASSERT_NE(check, std::string::npos) << "variant " << v.number;
+    EXPECT_LT(task, check);
   }
 }
 
@@ -225,12 +315,13 @@ TEST(AnswerKey, TablesAreTheProgramsEvaluation) {
       const auto rows = DigitRows(BlockAfter(page, std::to_string(i + 1) + ". Элемент " +
                                                        std::string(e.gateName)));
       ASSERT_EQ(rows.size(), 4u);
-      for (int pair = 0; pair < 4; ++pair) {
-        const int x1 = pair >> 1;
-        const int x2 = pair & 1;
-        EXPECT_EQ(rows[pair], (std::vector<std::string>{std::to_string(x1), std::to_string(x2),
-                                                        std::to_string(ElementOutput(e, x1, x2))}))
-            << "row " << pair;
+      // In the order of the variant's own tables, so that the teacher compares row by row.
+      for (int row = 0; row < 4; ++row) {
+        const int x1 = v.tableRows[row] >> 1;
+        const int x2 = v.tableRows[row] & 1;
+        EXPECT_EQ(rows[row], (std::vector<std::string>{std::to_string(x1), std::to_string(x2),
+                                                       std::to_string(ElementOutput(e, x1, x2))}))
+            << "row " << row;
       }
     }
   }
@@ -287,10 +378,15 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
       EXPECT_EQ(answer.rfind(kRowCounts[PairsGiving(e, q.value).size()], 0), 0u);
       break;
     case K::kFormula:
-      EXPECT_EQ(Has(answer, "¬"), e.inverted);
-      EXPECT_EQ(Has(answer, "·"), isAnd);
-      EXPECT_EQ(Has(answer, "∨"), !isAnd);
-      EXPECT_EQ(answer.rfind("Y = ", 0), 0u);
+      // The formula, then every notation of the textbooks a teacher must accept.
+      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 · X2)." : "Y = X1 · X2.")
+                                   : (e.inverted ? "Y = ¬(X1 ∨ X2)." : "Y = X1 ∨ X2."), 0),
+                0u);
+      for (const char* sign : {"X1 · X2", "X1 ∧ X2", "X1 & X2"}) EXPECT_EQ(Has(answer, sign), isAnd) << sign;
+      for (const char* sign : {"X1 ∨ X2", "X1 + X2"}) EXPECT_EQ(Has(answer, sign), !isAnd) << sign;
+      EXPECT_EQ(Has(answer, "¬("), e.inverted);
+      EXPECT_EQ(Has(answer, "черта над"), e.inverted);
+      EXPECT_EQ(Has(answer, isAnd ? "X1 | X2" : "X1 ↓ X2"), e.inverted);
       break;
     case K::kOperationName:
       EXPECT_EQ(Has(answer, "онъюнкц"), isAnd);

@@ -18,11 +18,10 @@ constexpr char kInstruction[] =
     "введите входные сигналы кнопками с вопросом и сравните выход с таблицей. Затем ответьте "
     "на вопросы.";
 constexpr char kInverterHeading[] = "Элемент НЕ (инвертор)";
+// What the circle means is taught here; what it makes of OR and AND is asked on the sheet.
 constexpr char kInverterText[] =
     "Инвертор меняет сигнал на противоположный: Y = ¬X (читается «не X»). У него один вход. "
-    "Кружок на выходе условного обозначения — это НЕ на выходе. Поэтому ИЛИ-НЕ — это ИЛИ с НЕ "
-    "на выходе, а И-НЕ — это И с НЕ на выходе. Заполните таблицу инвертора.";
-constexpr char kForeignTask[] = "Подпишите под каждым зарубежным символом название элемента.";
+    "Кружок на выходе условного обозначения — это НЕ на выходе. Заполните таблицу инвертора.";
 
 constexpr SymbolView kTaskSymbol{kSymbolCropPx, 0.62};
 constexpr SymbolView kInverterSymbol{kInverterCropPx, 0.55};
@@ -72,12 +71,14 @@ double DrawInverter(cairo_t* cr, double y) {
 
 // One element's task from the top y: heading, symbol, empty table, two questions with a
 // line to write each answer on. Returns the y under it.
-double DrawElementTask(cairo_t* cr, const ElementTask& task, int index, double y) {
+double DrawElementTask(cairo_t* cr, const Variant& v, const ElementTask& task, int index,
+                       double y) {
   const ElementRow& e = Element(task.element);
   const std::string heading = std::to_string(index) + ". Элемент " + std::string(e.gateName);
   DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
   DrawPaperSymbol(cr, e, SymbolSet::kGost, kTaskSymbol, kMarginPt, y + 22);
-  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 22, PictureForm::kLesson);
+  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 22, PictureForm::kLesson,
+                 kCellHeightPt, v.tableRows);
   y += 22 + std::max(Height(kTaskSymbol), kTableHeightPt) + 18;
   for (std::size_t i = 0; i < task.questions.size(); ++i) {
     const std::string asked = std::to_string(i + 1) + ") " + Asked(e, task.questions[i]);
@@ -107,13 +108,13 @@ std::string Footer(const Variant& v, int page) {
 void DrawVariant(cairo_t* cr, const Variant& v) {
   double y = DrawHeader(cr, v) + 2;
   y = DrawInverter(cr, y) + 14;
-  y = DrawElementTask(cr, v.tasks[0], 1, y) + 6;
-  DrawElementTask(cr, v.tasks[1], 2, y);
+  y = DrawElementTask(cr, v, v.tasks[0], 1, y) + 6;
+  DrawElementTask(cr, v, v.tasks[1], 2, y);
   DrawFooter(cr, Footer(v, 1));
   cairo_show_page(cr);
 
-  y = DrawElementTask(cr, v.tasks[2], 3, kMarginPt) + 6;
-  y = DrawElementTask(cr, v.tasks[3], 4, y) + 10;
+  y = DrawElementTask(cr, v, v.tasks[2], 3, kMarginPt) + 6;
+  y = DrawElementTask(cr, v, v.tasks[3], 4, y) + 10;
   DrawForeignTask(cr, v, y);
   DrawFooter(cr, Footer(v, 2));
   cairo_show_page(cr);
