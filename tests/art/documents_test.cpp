@@ -49,19 +49,31 @@ std::string PageCount(const std::string& name) {
   return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? m[1].str() : "";
 }
 
-TEST(Worksheet, IsTwoVariantsOfOneSheetEach) {
-  EXPECT_EQ(PageCount(kWorksheet), "4");
+// A variant's pages: the elements' sheet (front and back), «Схемы», «Универсальность И-НЕ».
+constexpr int kVariantPages = 4;
+std::size_t PageOf(const art::Variant& v, int page) { return kVariantPages * (v.number - 1) + page; }
+// The key's pages of a variant: the elements, «Схемы», «Универсальность И-НЕ».
+constexpr int kKeyPages = 3;
+std::size_t KeyPageOf(const art::Variant& v, int page) { return kKeyPages * (v.number - 1) + page; }
+
+TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
+  EXPECT_EQ(PageCount(kWorksheet), std::to_string(2 * kVariantPages));
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   for (const art::Variant& v : art::kVariants) {
     SCOPED_TRACE("variant " + std::to_string(v.number));
-    const std::string front = Flat(pages[2 * (v.number - 1)]);
-    const std::string back = Flat(pages[2 * (v.number - 1) + 1]);
+    const std::string front = Flat(pages[PageOf(v, 0)]);
+    const std::string back = Flat(pages[PageOf(v, 1)]);
     EXPECT_NE(front.find("Рабочий лист «Логические элементы»"), std::string::npos);
     EXPECT_NE(front.find("Вариант " + std::to_string(v.number)), std::string::npos);
     EXPECT_NE(front.find("Фамилия, имя:"), std::string::npos);
-    EXPECT_NE(front.find("страница 1 из 2"), std::string::npos);
-    EXPECT_NE(back.find("страница 2 из 2"), std::string::npos);
+    for (int page = 0; page < kVariantPages; ++page) {
+      EXPECT_NE(Flat(pages[PageOf(v, page)]).find("Вариант " + std::to_string(v.number) + " · страница " +
+                                                   std::to_string(page + 1) + " из 4"),
+                std::string::npos) << "page " << page + 1;
+    }
+    EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
+    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find("Рабочий лист «Универсальность И-НЕ»"), std::string::npos);
     // The inverter, taught before the elements that carry its circle.
     EXPECT_NE(front.find("Элемент НЕ (инвертор)"), std::string::npos);
     EXPECT_NE(front.find("Кружок на выходе условного обозначения — это НЕ на выходе"),
@@ -74,7 +86,7 @@ TEST(Worksheet, IsTwoVariantsOfOneSheetEach) {
 std::vector<std::string> PrintedTasks(const std::vector<std::string>& pages, int variant) {
   std::vector<std::string> tasks;
   for (int page = 0; page < 2; ++page) {
-    for (const std::string& line : Split(pages[2 * (variant - 1) + page], '\n')) {
+    for (const std::string& line : Split(pages[kVariantPages * (variant - 1) + page], '\n')) {
       const std::string t = Trimmed(line);
       if (std::regex_search(t, std::regex("^[1-4]\\. Элемент |^[12]\\) "))) tasks.push_back(t);
     }
@@ -84,12 +96,12 @@ std::vector<std::string> PrintedTasks(const std::vector<std::string>& pages, int
 
 TEST(Worksheet, VariantsDifferInTheOrderOfTheElementsAndInTheQuestions) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   std::array<std::vector<std::string>, 2> headings;
   std::array<std::set<std::string>, 2> questions;
   for (const art::Variant& v : art::kVariants) {
     SCOPED_TRACE("variant " + std::to_string(v.number));
-    const std::string text = Flat(pages[2 * (v.number - 1)] + " " + pages[2 * v.number - 1]);
+    const std::string text = Flat(pages[PageOf(v, 0)] + " " + pages[PageOf(v, 1)]);
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
       headings[v.number - 1].push_back(std::to_string(i + 1) + ". Элемент " +
                                        NameOf(v.tasks[i].element));
@@ -118,8 +130,9 @@ TEST(Worksheet, VariantsDifferInTheOrderOfTheElementsAndInTheQuestions) {
 // elements and one for the inverter.
 TEST(Worksheet, LeavesEveryTableForThePupils) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw", "-x 380 -y 0 -W 216 -H 842");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page % kVariantPages >= 2) continue;  // the circuits' sheets, read below
     SCOPED_TRACE("page " + std::to_string(page + 1));
     std::array<int, 4> rowsOfWidth{};
     int headings = 0;
@@ -132,7 +145,7 @@ TEST(Worksheet, LeavesEveryTableForThePupils) {
     EXPECT_EQ(headings, 2);
     EXPECT_EQ(rowsOfWidth[3], 0) << "a row with its output";
     EXPECT_EQ(rowsOfWidth[2], 8);
-    EXPECT_EQ(rowsOfWidth[1], page % 2 == 0 ? 2 : 0);  // the inverter's, on the front
+    EXPECT_EQ(rowsOfWidth[1], page % kVariantPages == 0 ? 2 : 0);  // the inverter's, on the front
   }
 }
 
@@ -211,10 +224,10 @@ TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
   }
   // As printed: the first table's input rows, read from the right of each variant's front.
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw", "-x 380 -y 0 -W 216 -H 842");
-  ASSERT_GE(pages.size(), 4u);
+  ASSERT_GE(pages.size(), 2u * kVariantPages);
   std::array<std::vector<std::string>, 2> printed;
   for (const art::Variant& v : art::kVariants) {
-    for (const std::string& line : Split(pages[2 * (v.number - 1)], '\n')) {
+    for (const std::string& line : Split(pages[PageOf(v, 0)], '\n')) {
       if (std::regex_match(Trimmed(line), std::regex("[01] [01]"))) printed[v.number - 1].push_back(Trimmed(line));
     }
     ASSERT_GE(printed[v.number - 1].size(), 4u);
@@ -231,9 +244,9 @@ TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
 // its symbol, is the check afterwards.
 TEST(Worksheet, AsksTheForeignNamesBeforeTheTrainerShowsThem) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  ASSERT_GE(pages.size(), 4u);
+  ASSERT_GE(pages.size(), 2u * kVariantPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string back = Flat(pages[2 * (v.number - 1) + 1]);
+    const std::string back = Flat(pages[PageOf(v, 1)]);
     const std::size_t task = back.find("Подпишите под каждым зарубежным обозначением");
     const std::size_t check = back.find("проверьте себя: запустите «Тервикс» с зарубежными обозначениями");
     ASSERT_NE(task, std::string::npos) << "variant " << v.number;
@@ -281,12 +294,15 @@ std::vector<std::vector<std::string>> DigitRows(const Block& block) {
   return rows;
 }
 
-TEST(AnswerKey, IsAPageAVariantForTheTeacher) {
-  EXPECT_EQ(PageCount(kAnswerKey), "2");
+TEST(AnswerKey, IsThreePagesAVariantForTheTeacher) {
+  EXPECT_EQ(PageCount(kAnswerKey), std::to_string(2 * kKeyPages));
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string page = Flat(pages[v.number - 1]);
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 1)]).find("Ответы: Рабочий лист «Схемы»"), std::string::npos);
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: Рабочий лист «Универсальность И-НЕ»"),
+              std::string::npos);
+    const std::string page = Flat(pages[KeyPageOf(v, 0)]);
     EXPECT_NE(page.find("Ответы к рабочему листу «Логические элементы»"), std::string::npos);
     EXPECT_NE(page.find("Вариант " + std::to_string(v.number)), std::string::npos);
     EXPECT_NE(page.find("ученикам не раздавать"), std::string::npos);
@@ -295,9 +311,9 @@ TEST(AnswerKey, IsAPageAVariantForTheTeacher) {
 
 TEST(AnswerKey, TablesAreTheProgramsEvaluation) {
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string& page = pages[v.number - 1];
+    const std::string& page = pages[KeyPageOf(v, 0)];
     {
       SCOPED_TRACE("variant " + std::to_string(v.number) + ", НЕ");
       const auto rows = DigitRows(BlockAfter(page, "Элемент НЕ (инвертор)"));
@@ -406,9 +422,9 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
 
 TEST(AnswerKey, AnswersAgreeWithTheCatalogue) {
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string& page = pages[v.number - 1];
+    const std::string& page = pages[KeyPageOf(v, 0)];
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
       const ElementRow& e = ElementNumbered(v.tasks[i].element);
       const Block block =

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
@@ -64,7 +65,11 @@ void DrawVariantKey(cairo_t* cr, const Variant& v) {
 
 bool MakeAnswerKey(const std::filesystem::path& path) {
   return MakePdf(path, kAnswerKeyTitle, [](cairo_t* cr) {
-    for (const Variant& v : kVariants) DrawVariantKey(cr, v);
+    for (const Variant& v : kVariants) {
+      DrawVariantKey(cr, v);
+      DrawCircuitSheetKey(cr, v);
+      DrawNandSheetKey(cr, v);
+    }
   });
 }
 

@@ -52,6 +52,8 @@ struct InputRow {
 // Where everything goes: the input rows from top to bottom, each element's pins, column and
 // output height. Each element's inputs get rows of their own, in the order it reads them, so
 // every wire into a box runs straight from the left.
+bool ReadsTwice(const CircuitElement& e);
+
 struct Layout {
   std::vector<InputRow> rows;
   std::array<std::array<double, 2>, circuits::kMaxCircuitElements> pins{};
@@ -76,6 +78,16 @@ struct Layout {
     const CircuitElement& e = c.elements[index];
     const int pinCount = circuits::IsUnary(e.gate) ? 1 : 2;
     int depth = 0;
+    if (pinCount == 2 && ReadsTwice(e)) {
+      // One element's output on both pins: placed once, its wire forks to two pins set
+      // around it, as far apart as two inputs of one element.
+      const double fork = PlaceElement(c, e.a.index);
+      pins[index] = {fork - kPinStepPx / 2, fork + kPinStepPx / 2};
+      column[index] = column[e.a.index] + 1;
+      columns = std::max(columns, column[index] + 1);
+      outY[index] = fork;
+      return fork;
+    }
     for (int p = 0; p < pinCount; ++p) {
       const Source& s = p == 0 ? e.a : e.b;
       pins[index][p] = Place(c, s, index);
@@ -88,6 +100,11 @@ struct Layout {
     return outY[index];
   }
 };
+
+// Whether an element reads one earlier element's output on both its pins.
+bool ReadsTwice(const CircuitElement& e) {
+  return e.a.fromElement && e.b.fromElement && e.a.index == e.b.index;
+}
 
 Layout LayOut(const Circuit& c) {
   Layout layout;
@@ -199,8 +216,12 @@ std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const Symbol
         const int pinCount = circuits::IsUnary(e.gate) ? 1 : 2;
         for (int p = 0; p < pinCount; ++p) {
           const Source& s = p == 0 ? e.a : e.b;
-          if (s.fromElement) Element(c, s.index, out);
-          else out.push_back({index, p});
+          if (s.fromElement) {
+            if (p == 1 && ReadsTwice(e)) continue;  // placed once, as the layout did
+            Element(c, s.index, out);
+          } else {
+            out.push_back({index, p});
+          }
         }
       }
     };
@@ -223,14 +244,26 @@ std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const Symbol
         Snap(std::max(layout.pins[i][0], layout.pins[i][1]) + kBoxOverhangPx, kSymbolLinePx);
     const double outY = layout.outY[i];
     double wireEnd = OutputX(c, col, e.gate) + kOutputWirePx;
+    int forkTo = -1;  // the element that reads this output on both pins
     for (int j = i + 1; j < c.elementCount; ++j) {
       const CircuitElement& reader = c.elements[j];
       if ((reader.a.fromElement && reader.a.index == i) || (reader.b.fromElement && reader.b.index == i)) {
         wireEnd = BoxLeft(c, layout.column[j]);
+        if (ReadsTwice(reader)) forkTo = j;
       }
     }
     SetColour(cr, ink.line);
-    HorizontalLine(cr, right, wireEnd, outY, kWirePx);
+    if (forkTo >= 0) {
+      // The wire forks halfway to the reader: a dot, and a wire to each of its pins.
+      const double forkX = (OutputX(c, col, e.gate) + wireEnd) / 2;
+      HorizontalLine(cr, right, forkX, outY, kWirePx);
+      VerticalLine(cr, forkX, Snap(layout.pins[forkTo][0], kWirePx) - kWirePx / 2,
+                   Snap(layout.pins[forkTo][1], kWirePx) + kWirePx / 2, kWirePx);
+      for (const double pinY : layout.pins[forkTo]) HorizontalLine(cr, forkX, wireEnd, pinY, kWirePx);
+      Dot(cr, forkX, outY);
+    } else {
+      HorizontalLine(cr, right, wireEnd, outY, kWirePx);
+    }
 
     cairo_new_path(cr);
     cairo_rectangle(cr, left, top, right - left, bottom - top);

@@ -75,6 +75,8 @@ void DrawInView(cairo_t* cr, const SymbolView& view, double left, double top, Dr
   parts.clear();
 }
 
+}  // namespace
+
 void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt) {
   const double width = columns * kCellWidthPt;
   const double height = rows * cellHeightPt;
@@ -95,8 +97,6 @@ void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, doubl
 double CellBaseline(double top, int row, double cellHeightPt) {
   return top + (row + 1) * cellHeightPt - 6 * cellHeightPt / kCellHeightPt;
 }
-
-}  // namespace
 
 void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
                      double left, double top) {

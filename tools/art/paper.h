@@ -76,6 +76,11 @@ inline constexpr double kTableHeightPt = 5 * kCellHeightPt;
 using RowOrder = std::array<int, 4>;
 inline constexpr RowOrder kUsualRows{0, 1, 2, 3};
 
+// A table's ruling: `columns` cells of kCellWidthPt by `rows` of `cellHeightPt`, the head's
+// line and the frame heavier; and the baseline of a text in row `row` (0: the head).
+void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt);
+double CellBaseline(double top, int row, double cellHeightPt);
+
 void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
                     double cellHeightPt = kCellHeightPt, const RowOrder& rows = kUsualRows);
 

@@ -1,9 +1,11 @@
-// The pupils' worksheet: a variant a sheet, two pages printed on both sides. The first page
-// teaches the inverter and asks about two elements, the second about the other two and the
-// foreign symbols. Every table is left for the pupils to fill.
+// The pupils' worksheet: a variant four pages. The first sheet, printed on both sides, is the
+// elements: the first page teaches the inverter and asks about two elements, the second
+// about the other two and the foreign symbols. Then the sheet «Схемы» and, for grade 10, the
+// sheet «Универсальность И-НЕ» (circuit_sheets.cpp). Every table is left for the pupils.
 
 #include <string>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
@@ -100,9 +102,12 @@ void DrawForeignTask(cairo_t* cr, const Variant& v, double y) {
   }
 }
 
+// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet.
+constexpr int kVariantPages = 4;
+
 std::string Footer(const Variant& v, int page) {
   return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из 2";
+         std::to_string(page) + " из " + std::to_string(kVariantPages);
 }
 
 void DrawVariant(cairo_t* cr, const Variant& v) {
@@ -118,6 +123,9 @@ void DrawVariant(cairo_t* cr, const Variant& v) {
   DrawForeignTask(cr, v, y);
   DrawFooter(cr, Footer(v, 2));
   cairo_show_page(cr);
+
+  DrawCircuitSheet(cr, v, 3, kVariantPages);
+  DrawNandSheet(cr, v, 4, kVariantPages);
 }
 
 }  // namespace

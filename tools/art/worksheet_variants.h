@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/paper.h"
 #include "tools/art/questions.h"
 
@@ -17,11 +18,20 @@ struct ElementTask {
   std::array<Question, 2> questions;
 };
 
+// The «Схемы» sheet's circuits, by their ids in the circuit catalogue.
+struct CircuitTasks {
+  std::string_view read;   // its expression to write
+  std::string_view draw;   // drawn for its expression
+  std::string_view table;  // its truth table to fill
+};
+
 struct Variant {
   int number;
   std::array<ElementTask, 4> tasks;
   std::array<int, 4> foreignOrder;  // element numbers, to be named under the foreign symbols
   RowOrder tableRows;               // the input pairs in the order its tables list them
+  CircuitTasks circuitTasks;
+  std::array<NandTask, 3> nandTasks;  // NOT first: the other two are built on it
 };
 
 using K = QuestionKind;
@@ -32,14 +42,18 @@ inline constexpr std::array<Variant, 2> kVariants{{
        {3, {{{K::kAgainstPartner}, {K::kOutputFor, 1, 0}}}},
        {4, {{{K::kInputsGiving, 0, 0, 0}, {K::kFormula}}}}}},
      {3, 2, 4, 1},
-     kUsualRows},
+     kUsualRows,
+     {"and-or", "not-or", "nor-and"},
+     {NandTask::kNot, NandTask::kAnd, NandTask::kOr}},
     {2,
      {{{2, {{{K::kOutputFor, 1, 0}, {K::kInputsGiving, 0, 0, 1}}}},
        {1, {{{K::kOperationName}, {K::kRowsWith, 0, 0, 0}}}},
        {4, {{{K::kAgainstPartner}, {K::kOutputFor, 0, 1}}}},
        {3, {{{K::kInputsGiving, 0, 0, 1}, {K::kFormula}}}}}},
      {4, 1, 3, 2},
-     {3, 2, 1, 0}},
+     {3, 2, 1, 0},
+     {"or-and", "and-not", "nand-or"},
+     {NandTask::kNot, NandTask::kOr, NandTask::kAnd}},
 }};
 
 inline constexpr char kWorksheetTitle[] = "Рабочий лист «Логические элементы»";
