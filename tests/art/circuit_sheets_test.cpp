@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
 #include "tests/art/documents.h"
+#include "tools/art/circuit_drawing.h"
 #include "tools/art/elements.h"
 #include "tools/art/worksheet_variants.h"
 #include "trainer/circuit_catalogue.h"
@@ -161,6 +164,30 @@ TEST(NandSheet, ConstructionsAreTheirElementsFromNandAlone) {
       }
     }
   }
+}
+
+// AND from NAND feeds the first element's output to both pins of the second: the drawing
+// places the first element once and forks its wire, so the second box stands level with it
+// and no input is drawn twice.
+TEST(NandSheet, AndForksTheFirstOutputToBothPinsOfTheSecond) {
+  cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr);
+  cairo_t* cr = cairo_create(s);
+  const Circuit& c = art::NandConstruction(art::NandTask::kAnd);
+  const std::vector<art::CircuitPart> parts =
+      art::DrawCircuit(cr, c, art::kPaperInk, nullptr, art::InputLabels::kLetters);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  const art::CircuitPart* first = nullptr;
+  const art::CircuitPart* second = nullptr;
+  for (const art::CircuitPart& p : parts) {
+    if (p.name == "box 1") first = &p;
+    if (p.name == "box 2") second = &p;
+  }
+  ASSERT_TRUE(first && second);
+  EXPECT_NEAR(second->bottom - second->top, first->bottom - first->top, 1);
+  EXPECT_NEAR(second->top + second->bottom, first->top + first->bottom, 2);
+  EXPECT_GT(second->left, first->right);
+  EXPECT_LE(second->bottom, art::MeasureCircuit(c).heightPx);
 }
 
 TEST(NandSheet, AsksEachConstructionWithHowToCheckItAndAnswersNone) {
