@@ -17,8 +17,10 @@ const kZoom = 3;
 // A pixel darker than this is ink; the shading of a table's head (#e8eaf6) is not.
 const kInk = 170;
 // Boxes may touch: a word's box is its font's ascent and descent, so neighbours on a line
-// and lines set tightly share a sliver. Overlap counts beyond this, in points.
+// share a sliver (in points), and lines set single-spaced, as a word processor sets them,
+// share up to a fifth of their height. Print over print shares more.
 const kTouch = 0.6;
+const kLineShare = 0.3;
 // A line crosses a word when it runs through the middle of the word's box, side to side
 // (a border) or top to bottom; the top and bottom fifth are the line's own space above and
 // below the letters, where an underline or an overline may stand.
@@ -50,7 +52,8 @@ function overlaps(list) {
       const b = sorted[j];
       const dx = Math.min(a.xMax, b.xMax) - Math.max(a.xMin, b.xMin);
       const dy = Math.min(a.yMax, b.yMax) - Math.max(a.yMin, b.yMin);
-      if (dx > kTouch && dy > kTouch) found.push([a, b]);
+      const share = kLineShare * Math.min(a.yMax - a.yMin, b.yMax - b.yMin);
+      if (dx > kTouch && dy > Math.max(kTouch, share)) found.push([a, b]);
     }
   }
   return found;
@@ -105,7 +108,13 @@ let faults = 0;
 try {
   for (const pdf of files) {
     const bbox = join(work, 'bbox.html');
-    execFileSync('pdftotext', ['-bbox-layout', pdf, bbox]);
+    try {
+      execFileSync('pdftotext', ['-bbox-layout', pdf, bbox], { stdio: ['ignore', 'ignore', 'pipe'] });
+    } catch (error) {
+      process.stdout.write(`${pdf}: pdftotext cannot read it: ${String(error.stderr).trim()}\n`);
+      faults++;
+      continue;
+    }
     words(readFileSync(bbox, 'utf8')).forEach((page, index) => {
       const report = (what) => {
         faults++;
