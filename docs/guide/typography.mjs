@@ -1,7 +1,9 @@
 // Sets the guide's HTML page in Russian typography with typograf: non-breaking spaces after
-// one- and two-letter words, before dashes and inside formulas, and the element names
-// «ИЛИ-НЕ» and «И-НЕ» with a non-breaking hyphen, so that neither a name nor a formula is
-// broken at the end of a line. Markup, code and the pictures' data are left as they are.
+// one-letter words, before dashes, inside formulas and inside standards' numbers, and the
+// element names «ИЛИ-НЕ» and «И-НЕ» with a non-breaking hyphen, so that neither a name nor a
+// formula is broken at the end of a line. Nothing more is bound: a chain of words held
+// together is wider than a narrow table column and prints over the next one.
+// Markup, code and the pictures' data are left as they are.
 // Usage: node typography.mjs <page.html >typeset.html
 import { readFileSync } from 'node:fs';
 import Typograf from 'typograf';
@@ -16,10 +18,12 @@ Typograf.addRule({
     `$1$2${kNoBreakHyphen}$3`),
 });
 
-// A standard's name stays with its number: «ГОСТ 2.743-91», «IEC 60617-12», «ANSI/IEEE 91».
+// A standard's name stays with its number, and the number stays whole: «ГОСТ 2.743-91»,
+// «IEC 60617-12», «ANSI/IEEE 91».
 Typograf.addRule({
   name: 'ru/nbsp/standard',
-  handler: (text) => text.replace(/(ГОСТ|МЭК|IEC|ANSI\/IEEE) (?=\d)/g, `$1${kNoBreakSpace}`),
+  handler: (text) => text.replace(/(ГОСТ|МЭК|IEC|ANSI\/IEEE) (\d[\d.]*)(?:-(\d+))?/g,
+    (whole, name, number, year) => `${name}${kNoBreakSpace}${number}${year ? kNoBreakHyphen + year : ''}`),
 });
 
 const kWordJoiner = '\u2060';
@@ -37,6 +41,11 @@ Typograf.addRule({
 });
 
 const typograf = new Typograf({ locale: ['ru', 'en-US'] });
+// A space is bound after a word of one letter only («в», «с», «и»): typograf's wider
+// binding after every two-letter word and every listed preposition («на», «из», «по», «их»)
+// chains whole phrases together.
+typograf.setSetting('common/nbsp/afterShortWord', 'lengthShortWord', 1);
+typograf.disableRule('common/nbsp/afterShortWordByList');
 // The source has its quotation marks set already, and «Далее >>» is no quotation to redo.
 typograf.disableRule('common/punctuation/quote');
 // «10 класс», «45 минут»: a number stays with the word it counts.

@@ -49,19 +49,31 @@ std::string PageCount(const std::string& name) {
   return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? m[1].str() : "";
 }
 
-TEST(Worksheet, IsTwoVariantsOfOneSheetEach) {
-  EXPECT_EQ(PageCount(kWorksheet), "4");
+// A variant's pages: the elements' sheet (front and back), «Схемы», «Универсальность И-НЕ».
+constexpr int kVariantPages = 4;
+std::size_t PageOf(const art::Variant& v, int page) { return kVariantPages * (v.number - 1) + page; }
+// The key's pages of a variant: the elements, «Схемы», «Универсальность И-НЕ».
+constexpr int kKeyPages = 3;
+std::size_t KeyPageOf(const art::Variant& v, int page) { return kKeyPages * (v.number - 1) + page; }
+
+TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
+  EXPECT_EQ(PageCount(kWorksheet), std::to_string(2 * kVariantPages));
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   for (const art::Variant& v : art::kVariants) {
     SCOPED_TRACE("variant " + std::to_string(v.number));
-    const std::string front = Flat(pages[2 * (v.number - 1)]);
-    const std::string back = Flat(pages[2 * (v.number - 1) + 1]);
+    const std::string front = Flat(pages[PageOf(v, 0)]);
+    const std::string back = Flat(pages[PageOf(v, 1)]);
     EXPECT_NE(front.find("Рабочий лист «Логические элементы»"), std::string::npos);
     EXPECT_NE(front.find("Вариант " + std::to_string(v.number)), std::string::npos);
     EXPECT_NE(front.find("Фамилия, имя:"), std::string::npos);
-    EXPECT_NE(front.find("страница 1 из 2"), std::string::npos);
-    EXPECT_NE(back.find("страница 2 из 2"), std::string::npos);
+    for (int page = 0; page < kVariantPages; ++page) {
+      EXPECT_NE(Flat(pages[PageOf(v, page)]).find("Вариант " + std::to_string(v.number) + " · страница " +
+                                                   std::to_string(page + 1) + " из 4"),
+                std::string::npos) << "page " << page + 1;
+    }
+    EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
+    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find("Рабочий лист «Универсальность И-НЕ»"), std::string::npos);
     // The inverter, taught before the elements that carry its circle.
     EXPECT_NE(front.find("Элемент НЕ (инвертор)"), std::string::npos);
     EXPECT_NE(front.find("Кружок на выходе условного обозначения — это НЕ на выходе"),
@@ -74,7 +86,7 @@ TEST(Worksheet, IsTwoVariantsOfOneSheetEach) {
 std::vector<std::string> PrintedTasks(const std::vector<std::string>& pages, int variant) {
   std::vector<std::string> tasks;
   for (int page = 0; page < 2; ++page) {
-    for (const std::string& line : Split(pages[2 * (variant - 1) + page], '\n')) {
+    for (const std::string& line : Split(pages[kVariantPages * (variant - 1) + page], '\n')) {
       const std::string t = Trimmed(line);
       if (std::regex_search(t, std::regex("^[1-4]\\. Элемент |^[12]\\) "))) tasks.push_back(t);
     }
@@ -84,12 +96,12 @@ std::vector<std::string> PrintedTasks(const std::vector<std::string>& pages, int
 
 TEST(Worksheet, VariantsDifferInTheOrderOfTheElementsAndInTheQuestions) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   std::array<std::vector<std::string>, 2> headings;
   std::array<std::set<std::string>, 2> questions;
   for (const art::Variant& v : art::kVariants) {
     SCOPED_TRACE("variant " + std::to_string(v.number));
-    const std::string text = Flat(pages[2 * (v.number - 1)] + " " + pages[2 * v.number - 1]);
+    const std::string text = Flat(pages[PageOf(v, 0)] + " " + pages[PageOf(v, 1)]);
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
       headings[v.number - 1].push_back(std::to_string(i + 1) + ". Элемент " +
                                        NameOf(v.tasks[i].element));
@@ -118,8 +130,9 @@ TEST(Worksheet, VariantsDifferInTheOrderOfTheElementsAndInTheQuestions) {
 // elements and one for the inverter.
 TEST(Worksheet, LeavesEveryTableForThePupils) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw", "-x 380 -y 0 -W 216 -H 842");
-  ASSERT_EQ(pages.size(), 4u);
+  ASSERT_EQ(pages.size(), 2u * kVariantPages);
   for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (page % kVariantPages >= 2) continue;  // the circuits' sheets, read below
     SCOPED_TRACE("page " + std::to_string(page + 1));
     std::array<int, 4> rowsOfWidth{};
     int headings = 0;
@@ -132,23 +145,113 @@ TEST(Worksheet, LeavesEveryTableForThePupils) {
     EXPECT_EQ(headings, 2);
     EXPECT_EQ(rowsOfWidth[3], 0) << "a row with its output";
     EXPECT_EQ(rowsOfWidth[2], 8);
-    EXPECT_EQ(rowsOfWidth[1], page % 2 == 0 ? 2 : 0);  // the inverter's, on the front
+    EXPECT_EQ(rowsOfWidth[1], page % kVariantPages == 0 ? 2 : 0);  // the inverter's, on the front
   }
+}
+
+// The clauses of an answer that say something of their own: its parts between the
+// punctuation, of four words or more («ИЛИ-НЕ — это ИЛИ с НЕ на выходе»), whichever
+// sentence of the sheet would carry them.
+std::vector<std::string> Clauses(const std::string& answer) {
+  std::vector<std::string> clauses;
+  std::string clause;
+  auto flush = [&] {
+    const std::string c = Trimmed(clause);
+    if (Words(c).size() >= 4) clauses.push_back(c);
+    clause.clear();
+  };
+  for (const char c : answer) {
+    if (c == '.' || c == ':' || c == ';' || c == ',' || c == '?') flush(); else clause += c;
+  }
+  flush();
+  return clauses;
 }
 
 TEST(Worksheet, HoldsNoAnswer) {
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
-  std::string all;
-  for (const std::string& page : pages) all += page + " ";
-  all = Flat(all);
-  ASSERT_FALSE(all.empty());
+  ASSERT_FALSE(pages.empty());
+  // Nothing a variant's pages print answers a question of that variant, whole or in part.
   for (const art::Variant& v : art::kVariants) {
+    std::string sheet;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      if (std::regex_search(pages[page], std::regex("Вариант " + std::to_string(v.number) + "\\b"))) {
+        sheet += pages[page] + " ";
+      }
+    }
+    sheet = Flat(sheet);
+    ASSERT_FALSE(sheet.empty()) << "variant " << v.number;
     for (const art::ElementTask& task : v.tasks) {
       for (const art::Question& q : task.questions) {
         const std::string answer = Flat(art::Answer(ElementNumbered(task.element), q));
-        EXPECT_EQ(all.find(answer), std::string::npos) << answer;
+        EXPECT_EQ(sheet.find(answer), std::string::npos) << answer;
+        for (const std::string& clause : Clauses(answer)) {
+          EXPECT_EQ(sheet.find(clause), std::string::npos)
+              << "variant " << v.number << " prints «" << clause << "», from the answer «"
+              << answer << "»";
+        }
       }
     }
+  }
+}
+
+// Neighbours with the two variants cannot copy: each slot asks the same kind of question in
+// both, so neither is the harder, but of another element, at other inputs, and the tables
+// list their rows in other orders, so that no column of Y fits the other variant.
+TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
+  const art::Variant& a = art::kVariants[0];
+  const art::Variant& b = art::kVariants[1];
+  for (std::size_t slot = 0; slot < a.tasks.size(); ++slot) {
+    SCOPED_TRACE("task " + std::to_string(slot + 1));
+    EXPECT_NE(a.tasks[slot].element, b.tasks[slot].element);
+    for (std::size_t n = 0; n < a.tasks[slot].questions.size(); ++n) {
+      const art::Question& qa = a.tasks[slot].questions[n];
+      const art::Question& qb = b.tasks[slot].questions[n];
+      EXPECT_EQ(qa.kind, qb.kind) << "question " << n + 1;
+      if (qa.kind == art::QuestionKind::kOutputFor) {
+        EXPECT_FALSE(qa.x1 == qb.x1 && qa.x2 == qb.x2) << "the same inputs asked";
+      }
+      EXPECT_NE(art::Answer(ElementNumbered(a.tasks[slot].element), qa),
+                art::Answer(ElementNumbered(b.tasks[slot].element), qb));
+    }
+    std::string columnA, columnB;
+    for (int row = 0; row < 4; ++row) {
+      const int pa = a.tableRows[row];
+      const int pb = b.tableRows[row];
+      columnA += std::to_string(ElementOutput(ElementNumbered(a.tasks[slot].element), pa >> 1, pa & 1));
+      columnB += std::to_string(ElementOutput(ElementNumbered(b.tasks[slot].element), pb >> 1, pb & 1));
+    }
+    EXPECT_NE(columnA, columnB) << "the Y columns of the two variants are the same";
+  }
+  // As printed: the first table's input rows, read from the right of each variant's front.
+  const std::vector<std::string> pages = Pages(kWorksheet, "-raw", "-x 380 -y 0 -W 216 -H 842");
+  ASSERT_GE(pages.size(), 2u * kVariantPages);
+  std::array<std::vector<std::string>, 2> printed;
+  for (const art::Variant& v : art::kVariants) {
+    for (const std::string& line : Split(pages[PageOf(v, 0)], '\n')) {
+      if (std::regex_match(Trimmed(line), std::regex("[01] [01]"))) printed[v.number - 1].push_back(Trimmed(line));
+    }
+    ASSERT_GE(printed[v.number - 1].size(), 4u);
+    for (int row = 0; row < 4; ++row) {
+      const int pair = v.tableRows[row];
+      EXPECT_EQ(printed[v.number - 1][row], std::to_string(pair >> 1) + " " + std::to_string(pair & 1))
+          << "variant " << v.number << ", row " << row + 1;
+    }
+  }
+  EXPECT_NE(printed[0], printed[1]);
+}
+
+// The foreign symbols are named on paper first; the trainer, which names the element above
+// its symbol, is the check afterwards.
+TEST(Worksheet, AsksTheForeignNamesBeforeTheTrainerShowsThem) {
+  const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
+  ASSERT_GE(pages.size(), 2u * kVariantPages);
+  for (const art::Variant& v : art::kVariants) {
+    const std::string back = Flat(pages[PageOf(v, 1)]);
+    const std::size_t task = back.find("Подпишите под каждым зарубежным обозначением");
+    const std::size_t check = back.find("проверьте себя: запустите «Тервикс» с зарубежными обозначениями");
+    ASSERT_NE(task, std::string::npos) << "variant " << v.number;
+    ASSERT_NE(check, std::string::npos) << "variant " << v.number;
+    EXPECT_LT(task, check);
   }
 }
 
@@ -191,12 +294,15 @@ std::vector<std::vector<std::string>> DigitRows(const Block& block) {
   return rows;
 }
 
-TEST(AnswerKey, IsAPageAVariantForTheTeacher) {
-  EXPECT_EQ(PageCount(kAnswerKey), "2");
+TEST(AnswerKey, IsThreePagesAVariantForTheTeacher) {
+  EXPECT_EQ(PageCount(kAnswerKey), std::to_string(2 * kKeyPages));
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string page = Flat(pages[v.number - 1]);
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 1)]).find("Ответы: Рабочий лист «Схемы»"), std::string::npos);
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: Рабочий лист «Универсальность И-НЕ»"),
+              std::string::npos);
+    const std::string page = Flat(pages[KeyPageOf(v, 0)]);
     EXPECT_NE(page.find("Ответы к рабочему листу «Логические элементы»"), std::string::npos);
     EXPECT_NE(page.find("Вариант " + std::to_string(v.number)), std::string::npos);
     EXPECT_NE(page.find("ученикам не раздавать"), std::string::npos);
@@ -205,9 +311,9 @@ TEST(AnswerKey, IsAPageAVariantForTheTeacher) {
 
 TEST(AnswerKey, TablesAreTheProgramsEvaluation) {
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string& page = pages[v.number - 1];
+    const std::string& page = pages[KeyPageOf(v, 0)];
     {
       SCOPED_TRACE("variant " + std::to_string(v.number) + ", НЕ");
       const auto rows = DigitRows(BlockAfter(page, "Элемент НЕ (инвертор)"));
@@ -225,12 +331,13 @@ TEST(AnswerKey, TablesAreTheProgramsEvaluation) {
       const auto rows = DigitRows(BlockAfter(page, std::to_string(i + 1) + ". Элемент " +
                                                        std::string(e.gateName)));
       ASSERT_EQ(rows.size(), 4u);
-      for (int pair = 0; pair < 4; ++pair) {
-        const int x1 = pair >> 1;
-        const int x2 = pair & 1;
-        EXPECT_EQ(rows[pair], (std::vector<std::string>{std::to_string(x1), std::to_string(x2),
-                                                        std::to_string(ElementOutput(e, x1, x2))}))
-            << "row " << pair;
+      // In the order of the variant's own tables, so that the teacher compares row by row.
+      for (int row = 0; row < 4; ++row) {
+        const int x1 = v.tableRows[row] >> 1;
+        const int x2 = v.tableRows[row] & 1;
+        EXPECT_EQ(rows[row], (std::vector<std::string>{std::to_string(x1), std::to_string(x2),
+                                                       std::to_string(ElementOutput(e, x1, x2))}))
+            << "row " << row;
       }
     }
   }
@@ -287,10 +394,15 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
       EXPECT_EQ(answer.rfind(kRowCounts[PairsGiving(e, q.value).size()], 0), 0u);
       break;
     case K::kFormula:
-      EXPECT_EQ(Has(answer, "¬"), e.inverted);
-      EXPECT_EQ(Has(answer, "·"), isAnd);
-      EXPECT_EQ(Has(answer, "∨"), !isAnd);
-      EXPECT_EQ(answer.rfind("Y = ", 0), 0u);
+      // The formula, then every notation of the textbooks a teacher must accept.
+      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 · X2)." : "Y = X1 · X2.")
+                                   : (e.inverted ? "Y = ¬(X1 ∨ X2)." : "Y = X1 ∨ X2."), 0),
+                0u);
+      for (const char* sign : {"X1 · X2", "X1 ∧ X2", "X1 & X2"}) EXPECT_EQ(Has(answer, sign), isAnd) << sign;
+      for (const char* sign : {"X1 ∨ X2", "X1 + X2"}) EXPECT_EQ(Has(answer, sign), !isAnd) << sign;
+      EXPECT_EQ(Has(answer, "¬("), e.inverted);
+      EXPECT_EQ(Has(answer, "черта над"), e.inverted);
+      EXPECT_EQ(Has(answer, isAnd ? "X1 | X2" : "X1 ↓ X2"), e.inverted);
       break;
     case K::kOperationName:
       EXPECT_EQ(Has(answer, "онъюнкц"), isAnd);
@@ -310,9 +422,9 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
 
 TEST(AnswerKey, AnswersAgreeWithTheCatalogue) {
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
-    const std::string& page = pages[v.number - 1];
+    const std::string& page = pages[KeyPageOf(v, 0)];
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
       const ElementRow& e = ElementNumbered(v.tasks[i].element);
       const Block block =

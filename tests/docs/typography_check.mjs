@@ -11,9 +11,9 @@ const kDashes = ['—', '–'];
 // name of the AND element, which may end a line.
 const kOneLetterWords = new Set(['а', 'в', 'и', 'к', 'о', 'с', 'у', 'я', 'А', 'В', 'К', 'О', 'С', 'У']);
 const kOperators = new Set(['=', '∨', '·', '&', '↓', '|', '⊕', '×', '+']);
-// A word of one or two letters followed by an ordinary space, the particles that belong to
-// the word before them («теми же», «хотя бы») aside.
-const kShortWordThenSpace = /(?<![А-ЯЁа-яёA-Za-z‑-])(?!(?:же|ли|ль|бы|б) )[А-ЯЁа-яё]{1,2} (?=[А-ЯЁа-яё«(])/g;
+// A word of one letter followed by an ordinary space, the particle «б» that belongs to the
+// word before it aside.
+const kShortWordThenSpace = /(?<![А-ЯЁа-яёA-Za-z‑-])(?!б )[А-ЯЁа-яё] (?=[А-ЯЁа-яё«(])/g;
 const kStandards = new Set(['ГОСТ', 'МЭК', 'IEC', 'ANSI/IEEE']);
 const kElementNameBroken = /(^|[^А-ЯЁа-яё])(ИЛИ|И)[-‐‑]$/;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
@@ -46,7 +47,7 @@ void DrawVariantKey(cairo_t* cr, const Variant& v) {
     const std::string heading =
         std::to_string(t + 1) + ". Элемент " + std::string(e.gateName);
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y, Align::kLeft);
-    DrawPaperTable(cr, e, kMarginPt, y + 8, PictureForm::kReference, kKeyCellPt);
+    DrawPaperTable(cr, e, kMarginPt, y + 8, PictureForm::kReference, kKeyCellPt, v.tableRows);
     double answerY = y + 8 + kKeyCellPt * 2 - 4;
     for (std::size_t i = 0; i < task.questions.size(); ++i) {
       const std::string answer = std::to_string(i + 1) + ") " + Answer(e, task.questions[i]);
@@ -64,7 +65,11 @@ void DrawVariantKey(cairo_t* cr, const Variant& v) {
 
 bool MakeAnswerKey(const std::filesystem::path& path) {
   return MakePdf(path, kAnswerKeyTitle, [](cairo_t* cr) {
-    for (const Variant& v : kVariants) DrawVariantKey(cr, v);
+    for (const Variant& v : kVariants) {
+      DrawVariantKey(cr, v);
+      DrawCircuitSheetKey(cr, v);
+      DrawNandSheetKey(cr, v);
+    }
   });
 }
 

@@ -80,6 +80,8 @@ void DrawInView(cairo_t* cr, const SymbolView& view, double left, double top, Dr
   parts.clear();
 }
 
+}  // namespace
+
 void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt) {
   const double width = columns * kCellWidthPt;
   const double height = rows * cellHeightPt;
@@ -101,8 +103,6 @@ double CellBaseline(double top, int row, double cellHeightPt) {
   return top + (row + 1) * cellHeightPt - 6 * cellHeightPt / kCellHeightPt;
 }
 
-}  // namespace
-
 void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
                      double left, double top) {
   DrawInView(cr, view, left, top, [&] {
@@ -120,7 +120,7 @@ void DrawPaperInverter(cairo_t* cr, SymbolSet set, const SymbolView& view, doubl
 }
 
 void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
-                    double cellHeightPt) {
+                    double cellHeightPt, const RowOrder& rows) {
   DrawGrid(cr, left, top, 3, 5, cellHeightPt);
   auto cell = [&](int row, int column, const char* text) {
     DrawText(cr, kCellStyle, kPaperBlack, text, left + (column + 0.5) * kCellWidthPt,
@@ -128,13 +128,14 @@ void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, P
   };
   const std::array<const char*, 3> heading{"X1", "X2", "Y"};
   for (int column = 0; column < 3; ++column) cell(0, column, heading[column]);
-  for (int pair = 0; pair < 4; ++pair) {
+  for (int row = 0; row < 4; ++row) {
+    const int pair = rows[row];
     const int x1 = pair >> 1;
     const int x2 = pair & 1;
-    cell(pair + 1, 0, x1 ? "1" : "0");
-    cell(pair + 1, 1, x2 ? "1" : "0");
+    cell(row + 1, 0, x1 ? "1" : "0");
+    cell(row + 1, 1, x2 ? "1" : "0");
     DrawOutputCell(cr, e, form, x1, x2, kCellStyle, kPaperBlack, left + 2.5 * kCellWidthPt,
-                   CellBaseline(top, pair + 1, cellHeightPt));
+                   CellBaseline(top, row + 1, cellHeightPt));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,8 +71,18 @@ inline constexpr double kCellHeightPt = 20;
 inline constexpr double kTableWidthPt = 3 * kCellWidthPt;
 inline constexpr double kTableHeightPt = 5 * kCellHeightPt;
 
+// The input pairs in the order a table lists them, each as X1 * 2 + X2: the usual order
+// 00, 01, 10, 11, or another, so that two variants' columns cannot be copied.
+using RowOrder = std::array<int, 4>;
+inline constexpr RowOrder kUsualRows{0, 1, 2, 3};
+
+// A table's ruling: `columns` cells of kCellWidthPt by `rows` of `cellHeightPt`, the head's
+// line and the frame heavier; and the baseline of a text in row `row` (0: the head).
+void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt);
+double CellBaseline(double top, int row, double cellHeightPt);
+
 void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
-                    double cellHeightPt = kCellHeightPt);
+                    double cellHeightPt = kCellHeightPt, const RowOrder& rows = kUsualRows);
 
 // The inverter's table, X and Y, its outputs filled in the reference form only.
 void DrawInverterTable(cairo_t* cr, double left, double top, PictureForm form,

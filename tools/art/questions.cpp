@@ -41,6 +41,23 @@ std::string FormulaText(const ElementRow& e) {
   return "Y = " + (e.inverted ? "¬(" + sum + ")" : sum);
 }
 
+std::string EquivalentFormulas(const ElementRow& e) {
+  const std::vector<std::string> signs = IsAnd(e) ? std::vector<std::string>{"∧", "&"}
+                                                  : std::vector<std::string>{"+"};
+  std::vector<std::string> forms;
+  for (const std::string& sign : signs) {
+    const std::string sum = "X1 " + sign + " X2";
+    forms.push_back("Y = " + (e.inverted ? "¬(" + sum + ")" : sum));
+  }
+  if (e.inverted) {
+    forms.push_back(std::string("черта над ") + (IsAnd(e) ? "X1 · X2" : "X1 ∨ X2"));
+    forms.push_back(std::string("Y = X1 ") + (IsAnd(e) ? "|" : "↓") + " X2");
+  }
+  std::string text;
+  for (std::size_t i = 0; i < forms.size(); ++i) text += (i ? ", " : "") + forms[i];
+  return text;
+}
+
 std::string Asked(const ElementRow& e, const Question& q) {
   switch (q.kind) {
     case QuestionKind::kOutputFor:
@@ -86,7 +103,7 @@ std::string Answer(const ElementRow& e, const Question& q) {
       return RowCount(static_cast<int>(pairs.size())) +
              (pairs.empty() ? "." : ": при " + listed() + ".");
     case QuestionKind::kFormula:
-      return FormulaText(e) + ".";
+      return FormulaText(e) + ". Засчитываются и равносильные записи: " + EquivalentFormulas(e) + ".";
     case QuestionKind::kOperationName:
       for (const Operation& op : kOperations) {
         if (op.family == e.family && op.inverted == e.inverted) return op.name;

@@ -1,9 +1,11 @@
-// The pupils' worksheet: a variant a sheet, two pages printed on both sides. The first page
-// teaches the inverter and asks about two elements, the second about the other two and the
-// foreign symbols. Every table is left for the pupils to fill.
+// The pupils' worksheet: a variant four pages. The first sheet, printed on both sides, is the
+// elements: the first page teaches the inverter and asks about two elements, the second
+// about the other two and the foreign symbols. Then the sheet «Схемы» and, for grade 10, the
+// sheet «Универсальность И-НЕ» (circuit_sheets.cpp). Every table is left for the pupils.
 
 #include <string>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
@@ -18,11 +20,10 @@ constexpr char kInstruction[] =
     "введите входные сигналы кнопками с вопросом и сравните выход с таблицей. Затем ответьте "
     "на вопросы.";
 constexpr char kInverterHeading[] = "Элемент НЕ (инвертор)";
+// What the circle means is taught here; what it makes of OR and AND is asked on the sheet.
 constexpr char kInverterText[] =
     "Инвертор меняет сигнал на противоположный: Y = ¬X (читается «не X»). У него один вход. "
-    "Кружок на выходе условного обозначения — это НЕ на выходе. Поэтому ИЛИ-НЕ — это ИЛИ с НЕ "
-    "на выходе, а И-НЕ — это И с НЕ на выходе. Заполните таблицу инвертора.";
-constexpr char kForeignTask[] = "Подпишите под каждым зарубежным символом название элемента.";
+    "Кружок на выходе условного обозначения — это НЕ на выходе. Заполните таблицу инвертора.";
 
 constexpr SymbolView kTaskSymbol{kSymbolCropPx, 0.62};
 constexpr SymbolView kInverterSymbol{kInverterCropPx, 0.55};
@@ -72,12 +73,14 @@ double DrawInverter(cairo_t* cr, double y) {
 
 // One element's task from the top y: heading, symbol, empty table, two questions with a
 // line to write each answer on. Returns the y under it.
-double DrawElementTask(cairo_t* cr, const ElementTask& task, int index, double y) {
+double DrawElementTask(cairo_t* cr, const Variant& v, const ElementTask& task, int index,
+                       double y) {
   const ElementRow& e = Element(task.element);
   const std::string heading = std::to_string(index) + ". Элемент " + std::string(e.gateName);
   DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
   DrawPaperSymbol(cr, e, SymbolSet::kGost, kTaskSymbol, kMarginPt, y + 22);
-  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 22, PictureForm::kLesson);
+  DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 22, PictureForm::kLesson,
+                 kCellHeightPt, v.tableRows);
   y += 22 + std::max(Height(kTaskSymbol), kTableHeightPt) + 18;
   for (std::size_t i = 0; i < task.questions.size(); ++i) {
     const std::string asked = std::to_string(i + 1) + ") " + Asked(e, task.questions[i]);
@@ -99,24 +102,30 @@ void DrawForeignTask(cairo_t* cr, const Variant& v, double y) {
   }
 }
 
+// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet.
+constexpr int kVariantPages = 4;
+
 std::string Footer(const Variant& v, int page) {
   return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из 2";
+         std::to_string(page) + " из " + std::to_string(kVariantPages);
 }
 
 void DrawVariant(cairo_t* cr, const Variant& v) {
   double y = DrawHeader(cr, v) + 2;
   y = DrawInverter(cr, y) + 14;
-  y = DrawElementTask(cr, v.tasks[0], 1, y) + 6;
-  DrawElementTask(cr, v.tasks[1], 2, y);
+  y = DrawElementTask(cr, v, v.tasks[0], 1, y) + 6;
+  DrawElementTask(cr, v, v.tasks[1], 2, y);
   DrawFooter(cr, Footer(v, 1));
   cairo_show_page(cr);
 
-  y = DrawElementTask(cr, v.tasks[2], 3, kMarginPt) + 6;
-  y = DrawElementTask(cr, v.tasks[3], 4, y) + 10;
+  y = DrawElementTask(cr, v, v.tasks[2], 3, kMarginPt) + 6;
+  y = DrawElementTask(cr, v, v.tasks[3], 4, y) + 10;
   DrawForeignTask(cr, v, y);
   DrawFooter(cr, Footer(v, 2));
   cairo_show_page(cr);
+
+  DrawCircuitSheet(cr, v, 3, kVariantPages);
+  DrawNandSheet(cr, v, 4, kVariantPages);
 }
 
 }  // namespace

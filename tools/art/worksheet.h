@@ -8,7 +8,8 @@
 
 namespace art {
 
-// Two pages a variant, one sheet printed on both sides, with no answers on them.
+// Four pages a variant: the elements on one sheet printed on both sides, the circuits and
+// the NAND sheet; no answers on them.
 bool MakeWorksheet(const std::filesystem::path& path);
 
 // The tables and answers of both variants, for the teacher alone.

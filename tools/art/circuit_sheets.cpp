@@ -1,0 +1,314 @@
+#include "tools/art/circuit_sheets.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "tools/art/circuit_drawing.h"
+#include "tools/art/paper.h"
+#include "tools/art/worksheet_variants.h"
+
+namespace art {
+
+namespace {
+
+using circuits::Circuit;
+using circuits::E;
+using circuits::Gate;
+using circuits::X;
+
+// The circuits drawn at half their 96-dpi size: a box of 60 pixels is 30 points wide.
+constexpr double kCircuitScale = 0.5;
+constexpr double kFramePt = 120;  // the height of the frame a circuit is drawn in
+constexpr double kTaskGapPt = 22;
+
+// The NAND sheet's constructions that the catalogue does not hold: one element and two.
+constexpr Circuit kNandNot{"nand-not", 10, 1, 1, {{{Gate::kNand, X(1), X(1)}}}};
+constexpr Circuit kNandAnd{"nand-and", 10, 2, 2,
+                           {{{Gate::kNand, X(1), X(2)}, {Gate::kNand, E(1), E(1)}}}};
+
+constexpr char kCircuitInstruction[] =
+    "Схему читают от входов к выходу: выход каждого элемента подаётся на вход следующего. "
+    "Элементы нарисованы по ГОСТ 2.743-91.";
+constexpr char kReadTask[] = "1. Запишите логическое выражение для схемы.";
+constexpr char kDrawTaskBefore[] = "2. Нарисуйте схему для выражения ";
+constexpr char kDrawTaskAfter[] = " Пользуйтесь обозначениями ГОСТ 2.743-91.";
+constexpr char kTableTask[] =
+    "3. Заполните таблицу истинности схемы. Сначала найдите выход первого элемента для "
+    "каждого набора входов.";
+
+constexpr char kNandInstruction[] =
+    "Из одних элементов И-НЕ можно собрать любой логический элемент. Соберите из элементов "
+    "И-НЕ по очереди элементы, названные в заданиях: нарисуйте схему, заполните её таблицу "
+    "и проверьте схему на тренажёре.";
+constexpr char kNandCheckHeading[] = "Как проверить схему на тренажёре";
+constexpr char kNandCheck[] =
+    "Откройте в «Тервиксе» элемент И-НЕ. Для каждой строки таблицы начните с элемента, на "
+    "входы которого подаются только X1 и X2: задайте кнопками его входы и запишите выход "
+    "в столбец этого элемента. Затем задайте кнопками входы следующего элемента — записанные "
+    "вами значения — и запишите его выход. Выход последнего элемента — это Y. Сравните "
+    "столбец Y с таблицей элемента, который вы собирали.";
+
+std::string Digit(int v) { return v ? "1" : "0"; }
+
+// The input rows of a circuit's table in the direction of the variant's element tables:
+// from all zeros, or from all ones.
+int RowInputsIndex(const Variant& v, const Circuit& c, int row) {
+  return v.tableRows[0] == 0 ? row : circuits::RowCount(c) - 1 - row;
+}
+
+std::string PageFooter(const Variant& v, int page, int pages) {
+  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
+         std::to_string(page) + " из " + std::to_string(pages);
+}
+
+double DrawSheetHeader(cairo_t* cr, const char* title, const Variant& v) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kHeadingTitleStyle, kPaperBlack, title, kMarginPt, y, Align::kLeft);
+  const std::string variant = "Вариант " + std::to_string(v.number);
+  DrawText(cr, kHeadingStyle, kPaperBlack, variant.c_str(), kPageWidthPt - kMarginPt, y,
+           Align::kRight);
+  y += 30;
+  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
+  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
+  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
+  return y + 26;
+}
+
+// A circuit at paper size with its top left corner at (left, top); returns its height.
+double DrawPaperCircuit(cairo_t* cr, const Circuit& c, double left, double top) {
+  cairo_save(cr);
+  cairo_translate(cr, left, top);
+  cairo_scale(cr, kCircuitScale, kCircuitScale);
+  DrawCircuit(cr, c, kPaperInk, nullptr, InputLabels::kLetters);
+  cairo_restore(cr);
+  return MeasureCircuit(c).heightPx * kCircuitScale;
+}
+
+void DrawFrame(cairo_t* cr, double left, double top, double width, double height) {
+  cairo_set_line_width(cr, 0.5);
+  cairo_rectangle(cr, left, top, width, height);
+  cairo_stroke(cr);
+}
+
+// A table of named columns, its input columns filled from `inputs` (one row a vector) and
+// the rest from `outputs` where given; the rest left empty for the pupils.
+void DrawColumnsTable(cairo_t* cr, const std::vector<std::string>& heads,
+                      const std::vector<std::vector<int>>& rows, std::size_t filled, double left,
+                      double top) {
+  DrawGrid(cr, left, top, static_cast<int>(heads.size()), static_cast<int>(rows.size()) + 1,
+           kCellHeightPt);
+  auto cell = [&](int row, std::size_t column, const std::string& text) {
+    DrawText(cr, kCellStyle, kPaperBlack, text.c_str(), left + (column + 0.5) * kCellWidthPt,
+             CellBaseline(top, row, kCellHeightPt), Align::kCentre);
+  };
+  for (std::size_t column = 0; column < heads.size(); ++column) cell(0, column, heads[column]);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < filled && column < rows[row].size(); ++column) {
+      cell(static_cast<int>(row) + 1, column, Digit(rows[row][column]));
+    }
+  }
+}
+
+std::vector<std::string> InputHeads(const Circuit& c) {
+  std::vector<std::string> heads;
+  for (int x = 0; x < c.inputCount; ++x) heads.push_back("X" + std::to_string(x + 1));
+  return heads;
+}
+
+// The rows of a circuit's table: its inputs, then each element's output, the last being Y.
+std::vector<std::vector<int>> CircuitRows(const Variant& v, const Circuit& c) {
+  std::vector<std::vector<int>> rows;
+  for (int row = 0; row < circuits::RowCount(c); ++row) {
+    const auto inputs = circuits::RowInputs(c, RowInputsIndex(v, c, row));
+    const circuits::CircuitValues values = circuits::Evaluate(c, inputs);
+    std::vector<int> cells(inputs.begin(), inputs.begin() + c.inputCount);
+    for (int e = 0; e < c.elementCount; ++e) cells.push_back(values.outputs[e]);
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The heads of a NAND construction's table: the inputs, an intermediate column for each
+// element but the last (Z, or Z1 and Z2), and Y.
+std::vector<std::string> NandHeads(const Circuit& c) {
+  std::vector<std::string> heads = InputHeads(c);
+  for (int e = 0; e + 1 < c.elementCount; ++e) {
+    heads.push_back(c.elementCount == 2 ? "Z" : "Z" + std::to_string(e + 1));
+  }
+  heads.push_back("Y");
+  return heads;
+}
+
+std::string TaskHeading(int number, NandTask task) {
+  return std::to_string(number) + ". Элемент " + std::string(NandTaskName(task)) + " из И-НЕ";
+}
+
+}  // namespace
+
+const Circuit& CatalogueCircuit(std::string_view id) {
+  const Circuit* c = circuits::FindCircuit(id);
+  if (!c) {
+    std::fprintf(stderr, "make_pictures: no circuit «%.*s» in the circuit catalogue\n",
+                 static_cast<int>(id.size()), id.data());
+    std::exit(1);
+  }
+  return *c;
+}
+
+const Circuit& NandConstruction(NandTask task) {
+  switch (task) {
+    case NandTask::kNot: return kNandNot;
+    case NandTask::kAnd: return kNandAnd;
+    case NandTask::kOr: return CatalogueCircuit("nand-nand-nand");
+  }
+  return kNandNot;
+}
+
+std::string_view NandTaskName(NandTask task) {
+  switch (task) {
+    case NandTask::kNot: return "НЕ";
+    case NandTask::kAnd: return "И";
+    case NandTask::kOr: return "ИЛИ";
+  }
+  return "";
+}
+
+std::string NandTaskFormula(NandTask task) {
+  switch (task) {
+    case NandTask::kNot: return "¬X1";
+    case NandTask::kAnd: return "X1 ∧ X2";
+    case NandTask::kOr: return "X1 ∨ X2";
+  }
+  return "";
+}
+
+std::string ExpressionAnswer(const Circuit& c) {
+  std::string answer = "Y = " + circuits::Expression(c, circuits::Notation::kSchool) + ".";
+  answer += " Засчитываются и равносильные записи:";
+  bool first = true;
+  for (circuits::Notation n : circuits::kNotations) {
+    if (n == circuits::Notation::kSchool) continue;
+    answer += std::string(first ? " " : ", ") + "Y = " + circuits::Expression(c, n);
+    first = false;
+  }
+  return answer + ".";
+}
+
+void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
+  const Circuit& read = CatalogueCircuit(v.circuitTasks.read);
+  const Circuit& draw = CatalogueCircuit(v.circuitTasks.draw);
+  const Circuit& table = CatalogueCircuit(v.circuitTasks.table);
+  double y = DrawSheetHeader(cr, kCircuitSheetTitle, v);
+  y = DrawTypesetParagraph(cr, kBodyStyle, kCircuitInstruction, kMarginPt, y, kTextWidthPt) + 8;
+
+  y = DrawTypesetParagraph(cr, kBodyStyle, kReadTask, kMarginPt, y, kTextWidthPt) - 6;
+  y += DrawPaperCircuit(cr, read, kMarginPt, y) + 14;
+  DrawNameLine(cr, "Y =", kMarginPt, kPageWidthPt - kMarginPt, y);
+  y += kTaskGapPt + 10;
+
+  const std::string drawTask = std::string(kDrawTaskBefore) + "Y = " +
+                               circuits::Expression(draw, circuits::Notation::kSchool) + "." +
+                               kDrawTaskAfter;
+  y = DrawTypesetParagraph(cr, kBodyStyle, drawTask, kMarginPt, y, kTextWidthPt) - 6;
+  DrawFrame(cr, kMarginPt, y, kTextWidthPt, kFramePt);
+  y += kFramePt + kTaskGapPt + 10;
+
+  y = DrawTypesetParagraph(cr, kBodyStyle, kTableTask, kMarginPt, y, kTextWidthPt) - 6;
+  DrawPaperCircuit(cr, table, kMarginPt, y);
+  std::vector<std::string> heads = InputHeads(table);
+  heads.push_back("Y");
+  const double tableLeft = kPageWidthPt - kMarginPt - heads.size() * kCellWidthPt;
+  DrawColumnsTable(cr, heads, CircuitRows(v, table), table.inputCount, tableLeft, y);
+  DrawFooter(cr, PageFooter(v, page, pages));
+  cairo_show_page(cr);
+}
+
+void DrawNandSheet(cairo_t* cr, const Variant& v, int page, int pages) {
+  double y = DrawSheetHeader(cr, kNandSheetTitle, v);
+  y = DrawTypesetParagraph(cr, kBodyStyle, kNandInstruction, kMarginPt, y, kTextWidthPt) + 6;
+  // How to check, in a frame, before the tasks.
+  const double boxTop = y - 12;
+  DrawText(cr, kHeadingStyle, kPaperBlack, kNandCheckHeading, kMarginPt + 8, y + 6, Align::kLeft);
+  y = DrawTypesetParagraph(cr, kBodyStyle, kNandCheck, kMarginPt + 8, y + 26, kTextWidthPt - 16);
+  DrawFrame(cr, kMarginPt, boxTop, kTextWidthPt, y - kLinePt + 8 - boxTop);
+  y += 14;
+  for (std::size_t i = 0; i < v.nandTasks.size(); ++i) {
+    const Circuit& c = NandConstruction(v.nandTasks[i]);
+    const std::string heading = TaskHeading(static_cast<int>(i + 1), v.nandTasks[i]);
+    DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
+    const std::vector<std::string> heads = NandHeads(c);
+    const double tableWidth = heads.size() * kCellWidthPt;
+    const double top = y + 14;
+    DrawFrame(cr, kMarginPt, top, kTextWidthPt - tableWidth - 16, kFramePt - 20);
+    DrawColumnsTable(cr, heads, CircuitRows(v, c), c.inputCount,
+                     kPageWidthPt - kMarginPt - tableWidth, top);
+    y = top + kFramePt - 20 + kTaskGapPt + 8;
+  }
+  DrawFooter(cr, PageFooter(v, page, pages));
+  cairo_show_page(cr);
+}
+
+void DrawCircuitSheetKey(cairo_t* cr, const Variant& v) {
+  const Circuit& read = CatalogueCircuit(v.circuitTasks.read);
+  const Circuit& draw = CatalogueCircuit(v.circuitTasks.draw);
+  const Circuit& table = CatalogueCircuit(v.circuitTasks.table);
+  double y = kMarginPt + 14;
+  const std::string title = std::string("Ответы: ") + kCircuitSheetTitle;
+  DrawText(cr, kHeadingTitleStyle, kPaperBlack, title.c_str(), kMarginPt, y, Align::kLeft);
+  const std::string variant = "Вариант " + std::to_string(v.number);
+  DrawText(cr, kTitleStyle, kPaperBlack, variant.c_str(), kMarginPt, y + 28, Align::kLeft);
+  y += 60;
+
+  y = DrawTypesetParagraph(cr, kBodyStyle, "1) " + ExpressionAnswer(read), kMarginPt, y,
+                           kTextWidthPt) + 10;
+  y = DrawTypesetParagraph(cr, kBodyStyle,
+                           "2) Схема для Y = " + circuits::Expression(draw) + ":", kMarginPt, y,
+                           kTextWidthPt) - 6;
+  y += DrawPaperCircuit(cr, draw, kMarginPt, y) + 16;
+  y = DrawTypesetParagraph(cr, kBodyStyle, "3) Таблица истинности схемы (Y = " +
+                                               circuits::Expression(table) + "):",
+                           kMarginPt, y, kTextWidthPt) - 4;
+  std::vector<std::string> heads = InputHeads(table);
+  heads.push_back("Y");
+  std::vector<std::vector<int>> rows = CircuitRows(v, table);
+  // Only the inputs and Y: the intermediate outputs are not asked.
+  for (std::vector<int>& row : rows) {
+    const int out = row.back();
+    row.resize(table.inputCount);
+    row.push_back(out);
+  }
+  DrawColumnsTable(cr, heads, rows, heads.size(), kMarginPt, y);
+  DrawPaperCircuit(cr, table, kMarginPt + heads.size() * kCellWidthPt + 24, y);
+  DrawFooter(cr, "«Тервикс» · Ответы · «Схемы» · Вариант " + std::to_string(v.number));
+  cairo_show_page(cr);
+}
+
+void DrawNandSheetKey(cairo_t* cr, const Variant& v) {
+  double y = kMarginPt + 14;
+  const std::string title = std::string("Ответы: ") + kNandSheetTitle;
+  DrawText(cr, kHeadingTitleStyle, kPaperBlack, title.c_str(), kMarginPt, y, Align::kLeft);
+  const std::string variant = "Вариант " + std::to_string(v.number);
+  DrawText(cr, kTitleStyle, kPaperBlack, variant.c_str(), kMarginPt, y + 28, Align::kLeft);
+  y += 54;
+  for (std::size_t i = 0; i < v.nandTasks.size(); ++i) {
+    const NandTask task = v.nandTasks[i];
+    const Circuit& c = NandConstruction(task);
+    const std::string heading = TaskHeading(static_cast<int>(i + 1), task);
+    DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
+    const std::string formula = "Y = " + circuits::Expression(c) + " = " + NandTaskFormula(task);
+    y = DrawTypesetParagraph(cr, kBodyStyle, formula, kMarginPt, y + 24, kTextWidthPt) - 8;
+    const std::vector<std::string> heads = NandHeads(c);
+    const double tableWidth = heads.size() * kCellWidthPt;
+    const double top = y;
+    const double circuitHeight = DrawPaperCircuit(cr, c, kMarginPt, top);
+    const std::vector<std::vector<int>> rows = CircuitRows(v, c);
+    DrawColumnsTable(cr, heads, rows, heads.size(), kPageWidthPt - kMarginPt - tableWidth, top);
+    y = top + std::max(circuitHeight, (rows.size() + 1) * kCellHeightPt) + kTaskGapPt + 6;
+  }
+  DrawFooter(cr, "«Тервикс» · Ответы · «Универсальность И-НЕ» · Вариант " +
+                     std::to_string(v.number));
+  cairo_show_page(cr);
+}
+
+}  // namespace art
