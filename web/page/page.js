@@ -30,8 +30,20 @@
   const inputA = byId('input-a');
   const inputB = byId('input-b');
   const outputShown = byId('output-shown');
-  const outputSpoken = byId('output-spoken');
+  const spoken = byId('spoken');
   const elementName = byId('element-name');
+
+  // ---- pictures: the window's first one is in place from the start; every other one is at the
+  // end of the file, read once the whole document has arrived.
+  const firstPicture = picture.getAttribute('src');
+  let laterPictures = null;
+  const pictureAt = (index) => {
+    if (index === 0) return firstPicture;
+    if (!laterPictures && document.readyState !== 'loading') {
+      laterPictures = JSON.parse(byId('tervix-pictures').textContent);
+    }
+    return laterPictures ? laterPictures[index - 1] : null;
+  };
 
   // ---- picture forms: the switch and the address's fragment choose one; anything else is the default
   const formByKey = new Map(data.forms.map((form) => [form.key, form]));
@@ -97,38 +109,55 @@
 
   // ---- drawing
   const levelWords = (level) => (level < 0 ? 'не задан' : String(level));
+  const outputWords = () => (trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0
+    ? textAt(trainer.tervix_output_text()).trim() : 'не определён');
   const draw = () => {
     const number = trainer.tervix_element_number();
     const label = textAt(trainer.tervix_element_label());
-    picture.src = data.pictures[form.pictures[number - 1]];
+    const address = pictureAt(form.pictures[number - 1]);
+    if (address) {
+      picture.src = address;
+    } else {
+      // Not arrived yet: no picture rather than another element's; it comes with the rest.
+      picture.removeAttribute('src');
+      document.addEventListener('DOMContentLoaded', draw, { once: true });
+    }
     picture.alt = `${label.trim()}, ${form.label}`;
     elementName.textContent = label;
     inputA.textContent = textAt(trainer.tervix_input_a_text());
     inputB.textContent = textAt(trainer.tervix_input_b_text());
     inputA.setAttribute('aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
     inputB.setAttribute('aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
-    const output = textAt(trainer.tervix_output_text());
-    outputShown.textContent = output;
-    const entered = trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0;
-    const spoken = `Выход Y: ${entered ? output.trim() : 'не определён'}`;
-    if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+    outputShown.textContent = textAt(trainer.tervix_output_text());
     back.disabled = !trainer.tervix_back_enabled();
     next.disabled = !trainer.tervix_next_enabled();
     for (const radio of document.querySelectorAll('#forms input')) radio.checked = radio.value === form.key;
   };
+  // What a screen reader says after a click. Every input click changes an input, so its words
+  // differ from the ones before and are read out even when the output repeats; a step names the
+  // new element, and a click at an end, which stays on the element, says so.
+  const inputWords = () => `Вход X1: ${levelWords(trainer.tervix_input_a())}, вход X2: ${
+    levelWords(trainer.tervix_input_b())}. Выход Y: ${outputWords()}`;
+  const stepWords = (end) => (elementBefore) => {
+    const label = textAt(trainer.tervix_element_label()).trim();
+    const stayed = trainer.tervix_element_number() === elementBefore;
+    return `${stayed ? `Это ${end} элемент. ` : ''}${label}: входы не заданы`;
+  };
 
   // A disabled button keeps no focus: it goes to the other one, as the program's dialog moves it.
-  const click = (action, other) => () => {
+  const click = (action, words, other) => () => {
     const hadFocus = document.activeElement;
+    const elementBefore = trainer.tervix_element_number();
     action();
     draw();
+    spoken.textContent = words(elementBefore);
     if (hadFocus && hadFocus.disabled && other) other.focus();
     reportProgress();
   };
-  inputA.addEventListener('click', click(trainer.tervix_click_input_a));
-  inputB.addEventListener('click', click(trainer.tervix_click_input_b));
-  back.addEventListener('click', click(trainer.tervix_click_back, next));
-  next.addEventListener('click', click(trainer.tervix_click_next, back));
+  inputA.addEventListener('click', click(trainer.tervix_click_input_a, inputWords));
+  inputB.addEventListener('click', click(trainer.tervix_click_input_b, inputWords));
+  back.addEventListener('click', click(trainer.tervix_click_back, stepWords('первый'), next));
+  next.addEventListener('click', click(trainer.tervix_click_next, stepWords('последний'), back));
   for (const radio of document.querySelectorAll('#forms input')) {
     radio.addEventListener('change', () => {
       form = formByKey.get(radio.value) || defaultForm;
