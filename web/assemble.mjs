@@ -123,7 +123,7 @@ const displayFontPx = Math.trunc((96 * 14) / 72);
 const narrowWindowPx = Math.ceil((kLeastTextPx * width) / dialogFontPx);
 const variables = `:root { --client-width: ${width}; --client-height: ${height}; --least-text: ${kLeastTextPx}px;
   --dialog-font: ${((100 * dialogFontPx) / width).toFixed(4)}cqw; --display-font: ${((100 * displayFontPx) / width).toFixed(4)}cqw; }
-@container (max-width: ${narrowWindowPx}px) { #hint { white-space: normal; text-align: center; overflow: visible; } }`;
+@container (max-width: ${narrowWindowPx}px) { #hint { white-space: normal; text-wrap: balance; text-align: center; overflow: visible; } }`;
 
 const pictureFormat = process.env.TERVIX_WEB_PICTURE_FORMAT || 'svg';
 if (!['svg', 'png'].includes(pictureFormat)) fail(`TERVIX_WEB_PICTURE_FORMAT is svg or png, not ${pictureFormat}`);

@@ -6,7 +6,14 @@
   const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
   let instance;
   try {
-    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+    try {
+      // The module is small: compiled at once, the first element is usable without waiting for
+      // another task. A browser that compiles no module of its size at once takes the long way.
+      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+    } catch (tooLarge) {
+      if (!(tooLarge instanceof RangeError)) throw tooLarge;
+      ({ instance } = await WebAssembly.instantiate(bytes, {}));
+    }
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
     document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
@@ -111,24 +118,28 @@
   const levelWords = (level) => (level < 0 ? 'не задан' : String(level));
   const outputWords = () => (trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0
     ? textAt(trainer.tervix_output_text()).trim() : 'не определён');
+  // Only what changed is written: the first screen is in the file already, and an image given
+  // its own address again would be decoded again.
+  const put = (element, text) => { if (element.textContent !== text) element.textContent = text; };
+  const putAttribute = (element, name, value) => { if (element.getAttribute(name) !== value) element.setAttribute(name, value); };
   const draw = () => {
     const number = trainer.tervix_element_number();
     const label = textAt(trainer.tervix_element_label());
     const address = pictureAt(form.pictures[number - 1]);
     if (address) {
-      picture.src = address;
+      putAttribute(picture, 'src', address);
     } else {
       // Not arrived yet: no picture rather than another element's; it comes with the rest.
       picture.removeAttribute('src');
       document.addEventListener('DOMContentLoaded', draw, { once: true });
     }
-    picture.alt = `${label.trim()}, ${form.label}`;
-    elementName.textContent = label;
-    inputA.textContent = textAt(trainer.tervix_input_a_text());
-    inputB.textContent = textAt(trainer.tervix_input_b_text());
-    inputA.setAttribute('aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
-    inputB.setAttribute('aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
-    outputShown.textContent = textAt(trainer.tervix_output_text());
+    putAttribute(picture, 'alt', `${label.trim()}, ${form.label}`);
+    put(elementName, label);
+    put(inputA, textAt(trainer.tervix_input_a_text()));
+    put(inputB, textAt(trainer.tervix_input_b_text()));
+    putAttribute(inputA, 'aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
+    putAttribute(inputB, 'aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
+    put(outputShown, textAt(trainer.tervix_output_text()));
     back.disabled = !trainer.tervix_back_enabled();
     next.disabled = !trainer.tervix_next_enabled();
     for (const radio of document.querySelectorAll('#forms input')) radio.checked = radio.value === form.key;
