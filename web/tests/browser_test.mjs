@@ -204,6 +204,19 @@ for (const [fragment, key] of fragmentCases) {
   });
 }
 
+if (teacherFile) {
+  test('the teacher\'s page opens at the form with the answers by its fragment', async () => {
+    const data = pageDataOf(teacherFile);
+    const page = await newPage(browser);
+    await open(page, `file://${teacherFile}#reference`);
+    assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference');
+    assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('reference', data)[0]);
+    assert.equal(await page.getAttribute('#picture', 'alt'), 'Элемент ИЛИ, ГОСТ, с ответами');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
 // Each page's switch: the pupils' page the lesson form and the foreign one; the teacher's page
 // the form with the answers between them.
 const switchCases = [
