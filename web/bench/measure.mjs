@@ -99,7 +99,7 @@ for (const [what, name] of [['navigation', 'navigation to the first complete pai
   console.log(`| ${name} | ${ms(quartiles(times.page[what])[1])} | ${ms(quartiles(times.bare[what])[1])} | ${median.toFixed(3)} (${q1.toFixed(3)}-${q3.toFixed(3)}) | ${rounds} |`);
 }
 const size = statSync(pageFile).size;
-console.log(`| page size, all picture forms (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
+console.log(`| the pupils' page's size (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
 if (pngPageFile) {
   const pngSize = statSync(pngPageFile).size;
   console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);
