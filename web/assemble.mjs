@@ -25,7 +25,12 @@ const here = dirname(fileURLToPath(import.meta.url));
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
 
 // The picture forms of each audience, the default first. The answers stay on the teacher's page.
-const formLabels = { lesson: 'ГОСТ', reference: 'ГОСТ, с ответами', ansi: 'Зарубежные' };
+const formNames = [
+  ['lesson', 'ГОСТ'],
+  ['reference', 'ГОСТ, с ответами'],
+  ['ansi', 'Зарубежные'],
+];
+const formLabels = Object.fromEntries(formNames);
 const audiences = {
   pupils: { forms: ['lesson', 'ansi'], title: `Тервикс ${version}` },
   teacher: { forms: ['lesson', 'reference', 'ansi'], title: `Тервикс ${version}, страница учителя` },
