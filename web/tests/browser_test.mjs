@@ -430,12 +430,12 @@ const textFaults = (page) => page.evaluate(() => {
   }
   return faults;
 });
-const phones = [
-  { width: 360, height: 640 },
-  { width: 420, height: 460 },
+const smallScreens = [
+  ['a phone', { width: 360, height: 640 }],
+  ['the window at its 96-dpi size', { width: 420, height: 460 }],
 ];
-for (const viewport of phones) {
-  test(`a phone at ${viewport.width} x ${viewport.height}: taps in 44 x 44 CSS pixels, no text under 12, none cut off or crossing`, async () => {
+for (const [name, viewport] of smallScreens) {
+  test(`${name}, ${viewport.width} x ${viewport.height}: taps in 44 x 44 CSS pixels, no text under 12, none cut off or crossing`, async () => {
     const page = await newPage(browser, { viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     await open(page, fileUrl);
     assert.deepEqual(await tapMisses(page), []);
