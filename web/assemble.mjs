@@ -1,11 +1,11 @@
 // Puts one of the web edition's pages together as one file with nothing outside it: the layout
 // that web/layout_facts printed from the control table, the trainer module as base64, the
 // pictures as data: addresses, and the page's own style and script.
-// Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION AUDIENCE OUT.html
-// AUDIENCE is pupils (the lesson form and the foreign form) or teacher (the reference form
-// «с ответами» too, for the projector). PICTURES_DIR holds lesson/, reference/ and ansi/, each
-// with 1 to 4 as .svg and .png; TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses
-// which go in.
+// Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
+// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png;
+// TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
+// TERVIX_WEB_AUDIENCE is pupils (the default: the lesson form and the foreign form) or teacher
+// (the reference form «с ответами» too, for the projector).
 //
 // The file is in the order a slow connection should deliver it: the style, the window with the
 // default form's first picture and the first texts already in place, the switch, the module and
@@ -19,8 +19,9 @@ const fail = (message) => {
   console.error(`web/assemble.mjs: ${message}`);
   process.exit(1);
 };
-const [layoutFile, moduleFile, picturesDir, version, audience, outFile] = process.argv.slice(2);
-if (!outFile) fail('usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION pupils|teacher OUT.html');
+const [layoutFile, moduleFile, picturesDir, version, outFile] = process.argv.slice(2);
+if (!outFile) fail('usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html');
+const audience = process.env.TERVIX_WEB_AUDIENCE || 'pupils';
 const here = dirname(fileURLToPath(import.meta.url));
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
 
@@ -35,7 +36,7 @@ const audiences = {
   pupils: { forms: ['lesson', 'ansi'], title: `Тервикс ${version}` },
   teacher: { forms: ['lesson', 'reference', 'ansi'], title: `Тервикс ${version}, страница учителя` },
 };
-if (!(audience in audiences)) fail(`the audience is pupils or teacher, not ${audience}`);
+if (!(audience in audiences)) fail(`TERVIX_WEB_AUDIENCE is pupils or teacher, not ${audience}`);
 const page = audiences[audience];
 
 // The page's names of the controls, by their identifiers in the table.
