@@ -1,12 +1,19 @@
-// Puts the web edition's page together as one file with nothing outside it: the layout that
-// web/layout_facts printed from the control table, the trainer module as base64, the pictures
-// as data: addresses, and the page's own style and script.
+// Puts one of the web edition's pages together as one file with nothing outside it: the layout
+// that web/layout_facts printed from the control table, the trainer module as base64, the
+// pictures as data: addresses, and the page's own style and script.
 // Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
 // PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png;
 // TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
+// TERVIX_WEB_AUDIENCE is pupils (the default: the lesson form and the foreign form) or teacher
+// (the reference form «с ответами» too, for the projector).
+//
+// The file is in the order a slow connection should deliver it: the style, the window with the
+// default form's first picture and the first texts already in place, the switch, the module and
+// the script; then, last, every other picture, which only a step or a switch needs.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { pictureAddress } from './picture_address.mjs';
 
 const fail = (message) => {
   console.error(`web/assemble.mjs: ${message}`);
@@ -14,8 +21,23 @@ const fail = (message) => {
 };
 const [layoutFile, moduleFile, picturesDir, version, outFile] = process.argv.slice(2);
 if (!outFile) fail('usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html');
+const audience = process.env.TERVIX_WEB_AUDIENCE || 'pupils';
 const here = dirname(fileURLToPath(import.meta.url));
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
+
+// The picture forms of each audience, the default first. The answers stay on the teacher's page.
+const formNames = [
+  ['lesson', 'ГОСТ'],
+  ['reference', 'ГОСТ, с ответами'],
+  ['ansi', 'Зарубежные'],
+];
+const formLabels = Object.fromEntries(formNames);
+const audiences = {
+  pupils: { forms: ['lesson', 'ansi'], title: `Тервикс ${version}` },
+  teacher: { forms: ['lesson', 'reference', 'ansi'], title: `Тервикс ${version}, страница учителя` },
+};
+if (!(audience in audiences)) fail(`TERVIX_WEB_AUDIENCE is pupils or teacher, not ${audience}`);
+const page = audiences[audience];
 
 // The page's names of the controls, by their identifiers in the table.
 const names = {
@@ -27,81 +49,122 @@ const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').r
 const share = (value, whole) => `${((100 * value) / whole).toFixed(6)}%`;
 const { width, height } = layout.client;
 
+// The first screen as the trainer module draws it after start-up, so that it shows before any
+// script has run: the same texts the page's script will set.
+const trainer = (await WebAssembly.instantiate(readFileSync(moduleFile), {})).instance.exports;
+trainer._initialize();
+trainer.tervix_start();
+const textAt = (address) => {
+  const memory = new Uint8Array(trainer.memory.buffer);
+  let end = address;
+  while (memory[end] !== 0) end += 1;
+  return new TextDecoder('utf-8', { fatal: true }).decode(memory.subarray(address, end));
+};
+const firstTexts = {
+  'input-a': textAt(trainer.tervix_input_a_text()),
+  'input-b': textAt(trainer.tervix_input_b_text()),
+  output: textAt(trainer.tervix_output_text()),
+  'element-name': textAt(trainer.tervix_element_label()),
+};
+const firstElement = trainer.tervix_element_number();
+
+// WCAG's contrast of two #rrggbb colours.
+const luminance = (hex) => {
+  const channel = (i) => {
+    const c = parseInt(hex.slice(1 + 2 * i, 3 + 2 * i), 16) / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  };
+  return 0.2126 * channel(0) + 0.7152 * channel(1) + 0.0722 * channel(2);
+};
+const contrast = (a, b) => {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+};
+// The program's colours, each darkened (its hue kept) just enough to be read on its background
+// at the contrast that small text needs. The program's own red output digit is 4.0:1 on white.
+const kLeastContrast = 4.5;
+const readable = (text, back) => {
+  let colour = text;
+  for (let scale = 1; contrast(colour, back) < kLeastContrast; scale -= 0.005) {
+    colour = `#${[0, 1, 2].map((i) => Math.round(parseInt(text.slice(1 + 2 * i, 3 + 2 * i), 16) * scale)
+      .toString(16).padStart(2, '0')).join('')}`;
+  }
+  return colour;
+};
+
 const rules = [];
 const controls = layout.controls.map((control) => {
   const name = names[control.id];
   if (!name) fail(`the control table has a control ${control.id} the page does not know`);
   const r = control.rect;
   let css = `left: ${share(r.left, width)}; top: ${share(r.top, height)}; width: ${share(r.width, width)}; height: ${share(r.height, height)};`;
-  if (control.textColour) css += ` color: ${control.textColour}; background: ${control.backColour};`;
+  if (control.textColour) css += ` color: ${readable(control.textColour, control.backColour)}; background: ${control.backColour};`;
   rules.push(`#${name} { ${css} }`);
   const classes = ['control'];
   if (control.displayFont) classes.push('display-font');
   if (control.staticEdge) classes.push('static-edge');
   if (control.rightAligned) classes.push('right-aligned');
   const attrs = `id="${name}" class="${classes.join(' ')}" data-control="${control.id}"`;
-  const text = escapeHtml(control.text ?? '');
+  const text = escapeHtml(firstTexts[name] ?? control.text ?? '');
   if (control.className === 'BUTTON') return `<button type="button" ${attrs}>${text}</button>`;
   if (control.className === 'PBURL32') {
     const [shown, address] = control.text.split(';');
     return `<a ${attrs} href="${escapeHtml(address)}" target="_blank" rel="noopener">${escapeHtml(shown)}</a>`;
   }
   if (name === 'output') {
-    return `<div ${attrs}><span id="output-shown" aria-hidden="true">${text}</span><span id="output-spoken" class="spoken" role="status" aria-live="polite"></span></div>`;
+    return `<div ${attrs}><span id="output-shown" aria-hidden="true">${text}</span></div>`;
   }
+  // The element's name is what the page is about: its heading.
+  if (name === 'element-name') return `<h1 ${attrs}>${text}</h1>`;
   return `<div ${attrs}>${text}</div>`;
 });
 
 // The dialog font is given in points at 96 dpi; the display font is 14 points, the program's
-// character height of -18 pixels.
+// character height of -18 pixels. Both are shares of the window's width, but never smaller
+// than a phone's least readable size; below the width where the dialog font would be, the
+// hint wraps instead of running out of its place.
+const kLeastTextPx = 12;
 const dialogFontPx = (layout.dialogFontPoints * 96) / 72;
 const displayFontPx = Math.trunc((96 * 14) / 72);
-const variables = `:root { --client-width: ${width}; --client-height: ${height}; --switch-height: 56px; --band-colour: #f0f0f0;
-  --dialog-font: ${((100 * dialogFontPx) / width).toFixed(4)}cqw; --display-font: ${((100 * displayFontPx) / width).toFixed(4)}cqw; }`;
+const narrowWindowPx = Math.ceil((kLeastTextPx * width) / dialogFontPx);
+const variables = `:root { --client-width: ${width}; --client-height: ${height}; --least-text: ${kLeastTextPx}px;
+  --dialog-font: ${((100 * dialogFontPx) / width).toFixed(4)}cqw; --display-font: ${((100 * displayFontPx) / width).toFixed(4)}cqw; }
+@container (max-width: ${narrowWindowPx}px) { #hint { white-space: normal; text-wrap: balance; text-align: center; overflow: visible; } }`;
 
-const formNames = [
-  ['lesson', 'ГОСТ'],
-  ['reference', 'ГОСТ, с ответами'],
-  ['ansi', 'Зарубежные'],
-];
-// SVG goes in as text, which costs the page about its own size; a PNG as base64, a third more.
 const pictureFormat = process.env.TERVIX_WEB_PICTURE_FORMAT || 'svg';
 if (!['svg', 'png'].includes(pictureFormat)) fail(`TERVIX_WEB_PICTURE_FORMAT is svg or png, not ${pictureFormat}`);
-// Cairo writes coordinates to six decimals; hundredths of a picture pixel are a fiftieth of a
-// device pixel even at twice the density, and a fifth less to carry. It also numbers its
-// surfaces across the whole run: the root group's id, referred to by nothing, goes, so that
-// the same drawing gives the same text and is stored once.
-const roundedSvg = (text) => text.replace(/(\d+\.\d{2})\d+/g, '$1').replace(/ id="surface\d+"/g, '');
-const dataAddress = (file) => (pictureFormat === 'svg'
-  ? `data:image/svg+xml,${roundedSvg(readFileSync(file, 'utf8')).replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`
-  : `data:image/png;base64,${readFileSync(file).toString('base64')}`);
-// Each distinct picture once; the forms name theirs by index.
+// Each distinct picture once; the forms name theirs by index. Index 0 is the default form's
+// first element, which the window's picture holds from the start.
 const pictures = [];
-const forms = formNames.map(([key, label]) => ({
-  key, label,
-  pictures: [1, 2, 3, 4].map((number) => {
-    const file = join(picturesDir, key, `${number}.${pictureFormat}`);
-    if (!existsSync(file)) fail(`no picture ${file}`);
-    const address = dataAddress(file);
-    if (!pictures.includes(address)) pictures.push(address);
-    return pictures.indexOf(address);
-  }),
+const pictureIndex = (file) => {
+  if (!existsSync(file)) fail(`no picture ${file}`);
+  const address = pictureAddress(file);
+  if (!pictures.includes(address)) pictures.push(address);
+  return pictures.indexOf(address);
+};
+pictureIndex(join(picturesDir, page.forms[0], `${firstElement}.${pictureFormat}`));
+const forms = page.forms.map((key) => ({
+  key, label: formLabels[key],
+  pictures: [1, 2, 3, 4].map((number) => pictureIndex(join(picturesDir, key, `${number}.${pictureFormat}`))),
 }));
 const formSwitch = forms.map((form) =>
   `<label><input type="radio" name="form" value="${form.key}"${form === forms[0] ? ' checked' : ''}> ${escapeHtml(form.label)}</label>`).join('\n');
 
-const data = { module: readFileSync(moduleFile).toString('base64'), pictures, forms };
+const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 const fill = {
-  VERSION: escapeHtml(version),
+  TITLE: escapeHtml(page.title),
   STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}`,
+  FIRST_PICTURE: escapeHtml(pictures[0]),
+  FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
   CONTROLS: controls.join('\n'),
   FORM_SWITCH: formSwitch,
-  DATA: JSON.stringify(data).replace(/</g, '\\u003c'),
+  DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms }),
   SCRIPT: readFileSync(join(here, 'page', 'page.js'), 'utf8'),
+  LATER_PICTURES: json(pictures.slice(1)),
 };
-const page = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
+const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);
   return fill[key];
 });
-writeFileSync(`${outFile}.part`, page);
+writeFileSync(`${outFile}.part`, html);
 renameSync(`${outFile}.part`, outFile);

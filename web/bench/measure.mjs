@@ -6,14 +6,14 @@
 // Each round measures both pages in alternating order; a ratio is the median of the ratios
 // paired within a round, given with its quartiles. Also prints the page's size.
 // Usage: node measure.mjs PAGE.html ROUNDS [PAGE_WITH_PNG.html TRAINER.wasm PICTURES_DIR]
-import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { launch } from '../tests/chromium.mjs';
+import { pageDataOf } from '../tests/page_data.mjs';
 
 const [pageFile, roundsText, pngPageFile, moduleFile, picturesDir] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const html = readFileSync(pageFile, 'utf8');
-const data = JSON.parse(/<script id="tervix-data" type="application\/json">(.*?)<\/script>/s.exec(html)[1]);
+const data = pageDataOf(pageFile);
 
 // The bare page: the first picture of the default form in a box of the window's size, and a
 // button on the place of input X1 that sets a text where the output indicator is.
@@ -99,7 +99,7 @@ for (const [what, name] of [['navigation', 'navigation to the first complete pai
   console.log(`| ${name} | ${ms(quartiles(times.page[what])[1])} | ${ms(quartiles(times.bare[what])[1])} | ${median.toFixed(3)} (${q1.toFixed(3)}-${q3.toFixed(3)}) | ${rounds} |`);
 }
 const size = statSync(pageFile).size;
-console.log(`| page size, all picture forms (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
+console.log(`| the pupils' page's size (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
 if (pngPageFile) {
   const pngSize = statSync(pngPageFile).size;
   console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);

@@ -6,7 +6,14 @@
   const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
   let instance;
   try {
-    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+    try {
+      // The module is small: compiled at once, the first element is usable without waiting for
+      // another task. A browser that compiles no module of its size at once takes the long way.
+      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+    } catch (tooLarge) {
+      if (!(tooLarge instanceof RangeError)) throw tooLarge;
+      ({ instance } = await WebAssembly.instantiate(bytes, {}));
+    }
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
     document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
@@ -30,8 +37,20 @@
   const inputA = byId('input-a');
   const inputB = byId('input-b');
   const outputShown = byId('output-shown');
-  const outputSpoken = byId('output-spoken');
+  const spoken = byId('spoken');
   const elementName = byId('element-name');
+
+  // ---- pictures: the window's first one is in place from the start; every other one is at the
+  // end of the file, read once the whole document has arrived.
+  const firstPicture = picture.getAttribute('src');
+  let laterPictures = null;
+  const pictureAt = (index) => {
+    if (index === 0) return firstPicture;
+    if (!laterPictures && document.readyState !== 'loading') {
+      laterPictures = JSON.parse(byId('tervix-pictures').textContent);
+    }
+    return laterPictures ? laterPictures[index - 1] : null;
+  };
 
   // ---- picture forms: the switch and the address's fragment choose one; anything else is the default
   const formByKey = new Map(data.forms.map((form) => [form.key, form]));
@@ -97,38 +116,59 @@
 
   // ---- drawing
   const levelWords = (level) => (level < 0 ? 'не задан' : String(level));
+  const outputWords = () => (trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0
+    ? textAt(trainer.tervix_output_text()).trim() : 'не определён');
+  // Only what changed is written: the first screen is in the file already, and an image given
+  // its own address again would be decoded again.
+  const put = (element, text) => { if (element.textContent !== text) element.textContent = text; };
+  const putAttribute = (element, name, value) => { if (element.getAttribute(name) !== value) element.setAttribute(name, value); };
   const draw = () => {
     const number = trainer.tervix_element_number();
     const label = textAt(trainer.tervix_element_label());
-    picture.src = data.pictures[form.pictures[number - 1]];
-    picture.alt = `${label.trim()}, ${form.label}`;
-    elementName.textContent = label;
-    inputA.textContent = textAt(trainer.tervix_input_a_text());
-    inputB.textContent = textAt(trainer.tervix_input_b_text());
-    inputA.setAttribute('aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
-    inputB.setAttribute('aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
-    const output = textAt(trainer.tervix_output_text());
-    outputShown.textContent = output;
-    const entered = trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0;
-    const spoken = `Выход Y: ${entered ? output.trim() : 'не определён'}`;
-    if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+    const address = pictureAt(form.pictures[number - 1]);
+    if (address) {
+      putAttribute(picture, 'src', address);
+    } else {
+      // Not arrived yet: no picture rather than another element's; it comes with the rest.
+      picture.removeAttribute('src');
+      document.addEventListener('DOMContentLoaded', draw, { once: true });
+    }
+    putAttribute(picture, 'alt', `${label.trim()}, ${form.label}`);
+    put(elementName, label);
+    put(inputA, textAt(trainer.tervix_input_a_text()));
+    put(inputB, textAt(trainer.tervix_input_b_text()));
+    putAttribute(inputA, 'aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
+    putAttribute(inputB, 'aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
+    put(outputShown, textAt(trainer.tervix_output_text()));
     back.disabled = !trainer.tervix_back_enabled();
     next.disabled = !trainer.tervix_next_enabled();
     for (const radio of document.querySelectorAll('#forms input')) radio.checked = radio.value === form.key;
   };
+  // What a screen reader says after a click. Every input click changes an input, so its words
+  // differ from the ones before and are read out even when the output repeats; a step names the
+  // new element, and a click at an end, which stays on the element, says so.
+  const inputWords = () => `Вход X1: ${levelWords(trainer.tervix_input_a())}, вход X2: ${
+    levelWords(trainer.tervix_input_b())}. Выход Y: ${outputWords()}`;
+  const stepWords = (end) => (elementBefore) => {
+    const label = textAt(trainer.tervix_element_label()).trim();
+    const stayed = trainer.tervix_element_number() === elementBefore;
+    return `${stayed ? `Это ${end} элемент. ` : ''}${label}: входы не заданы`;
+  };
 
   // A disabled button keeps no focus: it goes to the other one, as the program's dialog moves it.
-  const click = (action, other) => () => {
+  const click = (action, words, other) => () => {
     const hadFocus = document.activeElement;
+    const elementBefore = trainer.tervix_element_number();
     action();
     draw();
+    spoken.textContent = words(elementBefore);
     if (hadFocus && hadFocus.disabled && other) other.focus();
     reportProgress();
   };
-  inputA.addEventListener('click', click(trainer.tervix_click_input_a));
-  inputB.addEventListener('click', click(trainer.tervix_click_input_b));
-  back.addEventListener('click', click(trainer.tervix_click_back, next));
-  next.addEventListener('click', click(trainer.tervix_click_next, back));
+  inputA.addEventListener('click', click(trainer.tervix_click_input_a, inputWords));
+  inputB.addEventListener('click', click(trainer.tervix_click_input_b, inputWords));
+  back.addEventListener('click', click(trainer.tervix_click_back, stepWords('первый'), next));
+  next.addEventListener('click', click(trainer.tervix_click_next, stepWords('последний'), back));
   for (const radio of document.querySelectorAll('#forms input')) {
     radio.addEventListener('change', () => {
       form = formByKey.get(radio.value) || defaultForm;

@@ -1,21 +1,26 @@
-// The web edition's page in a real Chromium: the behaviour table (behaviour_cases.h) clicked
-// with the mouse and walked with the keyboard alone, the accessible names and the live region,
-// every picture form by the switch and by the fragment, damaged fragments, the link, the
-// scaling, and the same walk from file:// and from http://.
-// Usage: node browser_test.mjs PAGE.html CASES.json
+// The web edition's pages in a real Chromium: the behaviour table (behaviour_cases.h) clicked
+// with the mouse and walked with the keyboard alone, the accessible names, the heading and the
+// spoken words, every picture form by the switch and by the fragment, damaged fragments, the
+// link, the scaling, zoom, a phone's fingers, axe-core's audit, a page that arrives slowly, and
+// the same walk from file:// and from http://. The pupils' page offers no form with the answers;
+// the teacher's page, when given, does.
+// Usage: node browser_test.mjs PAGE.html CASES.json [TEACHER.html]
 import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { basename, dirname } from 'node:path';
+import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, newPage, open, serve } from './chromium.mjs';
+import { pageDataOf } from './page_data.mjs';
 
-const [pageFile, casesFile] = process.argv.slice(2);
+const [pageFile, casesFile, teacherFile] = process.argv.slice(2);
 const cases = JSON.parse(readFileSync(casesFile, 'utf8'));
 const fileUrl = `file://${pageFile}`;
-const pageData = JSON.parse(/<script id="tervix-data" type="application\/json">(.*?)<\/script>/s
-  .exec(readFileSync(pageFile, 'utf8'))[1]);
+const pageData = pageDataOf(pageFile);
 const formKeys = pageData.forms.map((form) => form.key);
-const picturesOf = (key) => pageData.forms.find((form) => form.key === key).pictures.map((index) => pageData.pictures[index]);
+const picturesOf = (key, data = pageData) => data.forms.find((form) => form.key === key).pictures.map((index) => data.pictures[index]);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -24,29 +29,38 @@ after(async () => { await browser.close(); });
 const selectors = { inputA: '#input-a', inputB: '#input-b', back: '#back', next: '#next' };
 
 // What the window shows, read from the page as a user or a screen reader meets it.
-const shown = (page) => page.evaluate(() => {
-  const byId = (id) => document.getElementById(id);
-  return {
-    element: (() => {
-      const data = JSON.parse(byId('tervix-data').textContent);
-      const form = data.forms.find((f) => f.key === document.querySelector('#forms input:checked').value);
-      const index = form.pictures.findIndex((p) => data.pictures[p] === byId('picture').getAttribute('src'));
-      return index < 0 ? null : String(index + 1);
-    })(),
-    label: byId('element-name').textContent,
-    backEnabled: !byId('back').disabled,
-    nextEnabled: !byId('next').disabled,
-    inputA: byId('input-a').textContent,
-    inputB: byId('input-b').textContent,
-    output: byId('output-shown').textContent,
-    inputAName: byId('input-a').getAttribute('aria-label'),
-    inputBName: byId('input-b').getAttribute('aria-label'),
-    spoken: byId('output-spoken').textContent,
-  };
-});
+const shown = async (page, data = pageData) => {
+  const now = await page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    return {
+      form: document.querySelector('#forms input:checked').value,
+      picture: byId('picture').getAttribute('src'),
+      label: byId('element-name').textContent,
+      backEnabled: !byId('back').disabled,
+      nextEnabled: !byId('next').disabled,
+      inputA: byId('input-a').textContent,
+      inputB: byId('input-b').textContent,
+      output: byId('output-shown').textContent,
+      inputAName: byId('input-a').getAttribute('aria-label'),
+      inputBName: byId('input-b').getAttribute('aria-label'),
+      spoken: byId('spoken').textContent,
+    };
+  });
+  const index = picturesOf(now.form, data).indexOf(now.picture);
+  const { form, picture, ...rest } = now;
+  return { element: index < 0 ? null : String(index + 1), ...rest };
+};
 
 const levelWords = (text) => (text.trim() === '?' ? 'не задан' : text.trim());
-const expectedOf = (row) => ({
+// What a screen reader is told after a row's click: a step names the new element; an input
+// click says both inputs and the output.
+// A click at an end stays on the element and says so.
+const spokenAfter = (row, before) => (row.click === 'back' || row.click === 'next'
+  ? `${row.element === before.element ? `Это ${row.click === 'back' ? 'первый' : 'последний'} элемент. ` : ''}${
+    cases.elementLabels[row.element - 1].trim()}: входы не заданы`
+  : `Вход X1: ${levelWords(row.inputA)}, вход X2: ${levelWords(row.inputB)}. Выход Y: ${
+    row.output.trim() === '?' ? 'не определён' : row.output.trim()}`);
+const expectedOf = (row, spoken) => ({
   element: String(row.element),
   label: cases.elementLabels[row.element - 1],
   backEnabled: row.backEnabled,
@@ -56,17 +70,27 @@ const expectedOf = (row) => ({
   output: row.output,
   inputAName: `Вход X1: ${levelWords(row.inputA)}`,
   inputBName: `Вход X2: ${levelWords(row.inputB)}`,
-  spoken: `Выход Y: ${row.output.trim() === '?' ? 'не определён' : row.output.trim()}`,
+  spoken,
 });
+// A click on a button that the row before left disabled does nothing, and nothing is said.
+const clickTakes = (row, before) => Boolean(row.click) &&
+  !(row.click === 'back' && !before.backEnabled) && !(row.click === 'next' && !before.nextEnabled);
 
-// One walk clicked with the mouse; returns what the window showed after each row.
+// One walk clicked with the mouse; returns what the window showed after each row. Every click
+// that does something is read out in words that differ from the last ones, so that a screen
+// reader says it even when the output repeats.
 const walkWithMouse = async (page, walk) => {
   const seen = [];
+  let spoken = '';
   for (const [index, row] of walk.rows.entries()) {
     // A disabled button takes the click as the user gives it; the browser hands it to nothing.
     if (row.click) await page.click(selectors[row.click], { force: true });
     const now = await shown(page);
-    assert.deepEqual(now, expectedOf(row), `${walk.name}, row ${index} (${row.click || 'start'})`);
+    if (clickTakes(row, walk.rows[index - 1])) {
+      assert.notEqual(now.spoken, spoken, `${walk.name}, row ${index}: said again in other words`);
+      spoken = spokenAfter(row, walk.rows[index - 1]);
+    }
+    assert.deepEqual(now, expectedOf(row, spoken), `${walk.name}, row ${index} (${row.click || 'start'})`);
     seen.push(now);
   }
   return seen;
@@ -99,6 +123,7 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
   // Every walk of the table again, each click a key on the focused button, Space and Enter in turn.
   const walk = cases.walks.find((w) => w.name === 'Navigation');
   let key = 'Space';
+  let spoken = '';
   for (const [index, row] of walk.rows.entries()) {
     // A disabled button cannot be reached with Tab: nothing to press.
     const disabled = row.click && await page.evaluate((id) => document.getElementById(id).disabled, selectors[row.click].slice(1));
@@ -110,8 +135,9 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
       }
       await page.keyboard.press(key);
       key = key === 'Space' ? 'Enter' : 'Space';
+      spoken = spokenAfter(row, walk.rows[index - 1]);
     }
-    assert.deepEqual(await shown(page), expectedOf(row), `row ${index} (${row.click || 'start'})`);
+    assert.deepEqual(await shown(page), expectedOf(row, spoken), `row ${index} (${row.click || 'start'})`);
     // A button disabled by its own press hands the focus to the other one.
     if (!disabled && row.click === 'back' && !row.backEnabled) assert.equal(await focused(), 'next', `row ${index}`);
     if (!disabled && row.click === 'next' && !row.nextEnabled) assert.equal(await focused(), 'back', `row ${index}`);
@@ -120,29 +146,43 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
   await page.context().close();
 });
 
-test('accessible: real buttons with names of input and value, the output in a live region', async () => {
+test('accessible: real buttons with names of input and value, the element\'s name the heading, landmarks, the words said in a live region', async () => {
   const page = await newPage(browser);
   await open(page, fileUrl);
   for (const name of ['<<Назад', 'Далее >>', 'Вход X1: не задан', 'Вход X2: не задан']) {
     assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
   }
-  await page.getByRole('button', { name: 'Вход X1: не задан' }).click();
-  assert.equal(await page.getByRole('button', { name: 'Вход X1: 0', exact: true }).count(), 1);
+  const heading = page.getByRole('heading', { level: 1 });
+  assert.equal(await heading.count(), 1);
+  assert.equal(await heading.textContent(), ' Элемент ИЛИ');
+  assert.equal(await page.getByRole('main').count(), 1);
+  assert.equal(await page.getByRole('main').locator('#window').count(), 1, 'the trainer is the main content');
+  assert.equal(await page.getByRole('region', { name: 'Настройки страницы' }).locator('#forms').count(), 1);
   const status = page.getByRole('status');
   assert.equal(await status.getAttribute('aria-live'), 'polite');
-  assert.equal(await status.textContent(), 'Выход Y: не определён');
+  assert.equal(await status.getAttribute('aria-atomic'), 'true');
+  assert.equal(await status.textContent(), '', 'nothing said before the first click');
+  await page.getByRole('button', { name: 'Вход X1: не задан' }).click();
+  assert.equal(await page.getByRole('button', { name: 'Вход X1: 0', exact: true }).count(), 1);
+  assert.equal(await status.textContent(), 'Вход X1: 0, вход X2: не задан. Выход Y: не определён');
   await page.click('#input-b');
-  assert.equal(await status.textContent(), 'Выход Y: 0');
+  assert.equal(await status.textContent(), 'Вход X1: 0, вход X2: 0. Выход Y: 0');
+  await page.click('#next');
+  assert.equal(await heading.textContent(), ' Элемент И');
+  assert.equal(await status.textContent(), 'Элемент И: входы не заданы');
+  assert.equal(await page.getByRole('img', { name: 'Элемент И, ГОСТ' }).count(), 1);
   assert.equal(await page.getByRole('link', { name: 'tervix.example' }).count(), 1);
   await page.context().close();
 });
 
-// The fragment chooses the form; anything that names no form, damaged or unknown, is the default.
+// The fragment chooses the form; anything that names no form, damaged or unknown, is the
+// default, and so is the form with the answers on the pupils' page.
 const fragmentCases = [
   ...formKeys.map((key) => [`#${key}`, key]),
   ['', formKeys[0]],
   ['#', formKeys[0]],
   ['#ANSI', 'ansi'],
+  ['#reference', formKeys[0]],
   ['#nonsense', formKeys[0]],
   ['#%E0%A4%A', formKeys[0]],  // not a valid percent escape
   ['#ansi%00', formKeys[0]],
@@ -164,30 +204,54 @@ for (const [fragment, key] of fragmentCases) {
   });
 }
 
-test('the switch shows every form, keeps the element and writes the fragment', async () => {
-  assert.deepEqual(formKeys, ['lesson', 'reference', 'ansi']);
-  const page = await newPage(browser);
-  await open(page, fileUrl);
-  await page.click('#next');
-  await page.click('#next');
-  const historyLength = await page.evaluate(() => history.length);
-  for (const key of [...formKeys].reverse()) {
-    await page.check(`#forms input[value="${key}"]`);
-    assert.equal(await page.getAttribute('#picture', 'src'), picturesOf(key)[2], key);
-    assert.equal(new URL(page.url()).hash, `#${key}`);
-    assert.match(await page.getAttribute('#picture', 'alt'), /Элемент ИЛИ-НЕ/);
-  }
-  assert.equal(await page.evaluate(() => history.length), historyLength, 'no history entry per switch');
-  // A fragment typed into the address bar switches too.
-  await page.evaluate(() => { location.hash = '#ansi'; });
-  await page.waitForFunction(() => document.querySelector('#forms input:checked').value === 'ansi');
-  assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('ansi')[2]);
-  // Three forms, three different pictures of each element.
-  for (let element = 0; element < 4; element += 1) {
-    assert.equal(new Set(formKeys.map((key) => picturesOf(key)[element])).size, 3, `element ${element + 1}`);
-  }
-  await page.context().close();
-});
+if (teacherFile) {
+  test('the teacher\'s page opens at the form with the answers by its fragment', async () => {
+    const data = pageDataOf(teacherFile);
+    const page = await newPage(browser);
+    await open(page, `file://${teacherFile}#reference`);
+    assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference');
+    assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('reference', data)[0]);
+    assert.equal(await page.getAttribute('#picture', 'alt'), 'Элемент ИЛИ, ГОСТ, с ответами');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+// Each page's switch: the pupils' page the lesson form and the foreign one; the teacher's page
+// the form with the answers between them.
+const switchCases = [
+  ['the pupils\' page', pageFile, ['lesson', 'ansi'], ['ГОСТ', 'Зарубежные']],
+  ...(teacherFile ? [['the teacher\'s page', teacherFile, ['lesson', 'reference', 'ansi'], ['ГОСТ', 'ГОСТ, с ответами', 'Зарубежные']]] : []),
+];
+for (const [name, file, keys, labels] of switchCases) {
+  test(`${name}: the switch shows every form, keeps the element and writes the fragment`, async () => {
+    const data = pageDataOf(file);
+    assert.deepEqual(data.forms.map((form) => form.key), keys);
+    const page = await newPage(browser);
+    await open(page, `file://${file}`);
+    assert.deepEqual((await page.locator('#forms label').allTextContents()).map((text) => text.trim()), labels);
+    await page.click('#next');
+    await page.click('#next');
+    const historyLength = await page.evaluate(() => history.length);
+    for (const key of [...keys].reverse()) {
+      await page.check(`#forms input[value="${key}"]`);
+      assert.equal(await page.getAttribute('#picture', 'src'), picturesOf(key, data)[2], key);
+      assert.equal(new URL(page.url()).hash, `#${key}`);
+      assert.match(await page.getAttribute('#picture', 'alt'), /Элемент ИЛИ-НЕ/);
+    }
+    assert.equal(await page.evaluate(() => history.length), historyLength, 'no history entry per switch');
+    // A fragment typed into the address bar switches too.
+    await page.evaluate(() => { location.hash = '#ansi'; });
+    await page.waitForFunction(() => document.querySelector('#forms input:checked').value === 'ansi');
+    assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('ansi', data)[2]);
+    // As many different pictures of each element as there are forms.
+    for (let element = 0; element < 4; element += 1) {
+      assert.equal(new Set(keys.map((key) => picturesOf(key, data)[element])).size, keys.length, `element ${element + 1}`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
 
 test('every picture stays sharp at twice the density: drawn as SVG, or as PNG at twice the size', async () => {
   const page = await newPage(browser, { deviceScaleFactor: 2 });
@@ -227,7 +291,9 @@ test('the link opens the author\'s site in a new tab', async () => {
 });
 
 // The window keeps its proportions and every control its share, from a phone to a projector:
-// each control's box is its box at the 96-dpi size times the window's scale.
+// each control's box is its box at the 96-dpi size times the window's scale. It fills the width
+// or the height, unless that would make it narrower than its least width (43 rem, 688 CSS
+// pixels), which the page then scrolls to show.
 const screens = [
   { name: 'phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 3 },
   { name: 'projector', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
@@ -240,7 +306,7 @@ const boxesOf = (page) => page.evaluate((ids) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return [id, [r.left - windowBox.left, r.top - windowBox.top, r.width, r.height]];
   }));
-  const forms = document.getElementById('forms').getBoundingClientRect();
+  const forms = document.getElementById('options').getBoundingClientRect();
   return { window: [windowBox.left, windowBox.top, windowBox.width, windowBox.height], controls,
     formsBottom: forms.bottom, scrollWidth: document.documentElement.scrollWidth,
     scrollHeight: document.documentElement.scrollHeight };
@@ -260,7 +326,8 @@ for (const screen of screens) {
     assert.ok(Math.abs(width / height - 420 / 395) < 0.005, `proportions ${width} x ${height}`);
     const fillsWidth = Math.abs(width - screen.viewport.width) < 1;
     const fillsHeight = Math.abs(boxes.formsBottom - screen.viewport.height) < 1;
-    assert.ok(fillsWidth || fillsHeight, `the window fills the width or the height: ${width} x ${height}`);
+    const leastWidth = Math.abs(width - 688) < 1 && boxes.formsBottom > screen.viewport.height;
+    assert.ok(fillsWidth || fillsHeight || leastWidth, `the window fills the width or the height, or stands at its least width: ${width} x ${height}`);
     assert.ok(boxes.scrollWidth <= screen.viewport.width, 'no sideways scrolling');
     const scale = width / 420;
     for (const id of controlIds) {
@@ -290,5 +357,209 @@ test('a page from http:// shows the same as from file://', async () => {
     assert.deepEqual(runs[1].errors, []);
   } finally {
     await server.close();
+  }
+});
+
+// Browser zoom as Chromium does it: the CSS viewport shrinks by the zoom and the device pixel
+// ratio grows by it. The lesson grows with the zoom, in device pixels.
+test('zoom enlarges the lesson: at 200 % on 1366 x 768 the input buttons\' text is at least 1.8 times its size at 100 %', async () => {
+  const sizes = [];
+  for (const zoom of [1, 1.25, 1.5, 2]) {
+    const page = await newPage(browser, {
+      viewport: { width: Math.round(1366 / zoom), height: Math.round(768 / zoom) }, deviceScaleFactor: zoom });
+    await open(page, fileUrl);
+    const [textPx, windowPx] = await page.evaluate(() => [
+      parseFloat(getComputedStyle(document.getElementById('input-a')).fontSize) * devicePixelRatio,
+      document.getElementById('window').getBoundingClientRect().width * devicePixelRatio]);
+    sizes.push({ zoom, textPx, windowPx });
+    await page.context().close();
+  }
+  for (let i = 1; i < sizes.length; i += 1) {
+    assert.ok(sizes[i].textPx >= sizes[i - 1].textPx, `the text shrinks from zoom ${sizes[i - 1].zoom} to ${sizes[i].zoom}: ${JSON.stringify(sizes)}`);
+  }
+  assert.ok(sizes.at(-1).textPx >= 1.8 * sizes[0].textPx, JSON.stringify(sizes));
+});
+
+// Every button takes a finger's tap anywhere in a 44 x 44 CSS pixel square around its centre.
+const tapMisses = (page) => page.evaluate(() => {
+  const misses = [];
+  for (const button of document.querySelectorAll('button')) {
+    const r = button.getBoundingClientRect();
+    if (r.width === 0 || getComputedStyle(button).visibility === 'hidden') continue;
+    const [cx, cy] = [r.left + r.width / 2, r.top + r.height / 2];
+    for (let i = 0; i <= 4; i += 1) {
+      for (let j = 0; j <= 4; j += 1) {
+        const [x, y] = [cx - 21.5 + (43 * i) / 4, cy - 21.5 + (43 * j) / 4];
+        const hit = document.elementFromPoint(x, y);
+        if (!hit || !button.contains(hit)) misses.push(`${button.id || button.textContent} at ${x.toFixed(1)},${y.toFixed(1)}: ${hit?.id || hit?.tagName}`);
+      }
+    }
+  }
+  return misses;
+});
+// Every text: its size, and its lines, which must stay inside the page and inside the control
+// that clips them, and cross no other control.
+const textFaults = (page) => page.evaluate(() => {
+  const faults = [];
+  const controls = [...document.querySelectorAll('.control')];
+  const within = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+    inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+  const crosses = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (!node.textContent.trim() || element.closest('script, style, noscript, .spoken')) continue;
+    const style = getComputedStyle(element);
+    const name = `${element.id || element.tagName} «${node.textContent.trim().slice(0, 20)}»`;
+    if (parseFloat(style.fontSize) < 12) faults.push(`${name}: ${style.fontSize}`);
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const control = element.closest('.control');
+    const page = { left: 0, top: 0, right: document.documentElement.clientWidth, bottom: document.documentElement.scrollHeight };
+    for (const line of [...range.getClientRects()].filter((r) => r.width > 0)) {
+      if (!within(line, page)) faults.push(`${name}: runs out of the page`);
+      if (control && getComputedStyle(control).overflow !== 'visible' && !within(line, control.getBoundingClientRect())) {
+        faults.push(`${name}: clipped by its control`);
+      }
+      for (const other of controls) {
+        if (other !== control && !other.contains(element) && crosses(line, other.getBoundingClientRect())) {
+          faults.push(`${name}: crosses ${other.id}`);
+        }
+      }
+    }
+  }
+  return faults;
+});
+const smallScreens = [
+  ['a phone', { width: 360, height: 640 }],
+  ['the window at its 96-dpi size', { width: 420, height: 460 }],
+];
+for (const [name, viewport] of smallScreens) {
+  test(`${name}, ${viewport.width} x ${viewport.height}: taps in 44 x 44 CSS pixels, no text under 12, none cut off or crossing`, async () => {
+    const page = await newPage(browser, { viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+    await open(page, fileUrl);
+    assert.deepEqual(await tapMisses(page), []);
+    assert.deepEqual(await textFaults(page), []);
+    // A tap on the edge of a hit area presses the button.
+    const box = await page.locator('#input-a').boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2 + 20, box.y + box.height / 2 - 20);
+    assert.equal(await page.textContent('#input-a'), ' 0');
+    await page.click('#next');
+    assert.deepEqual(await textFaults(page), [], 'the second element');
+    await page.context().close();
+  });
+}
+
+const luminance = (rgb) => {
+  const [r, g, b] = rgb.match(/\d+/g).slice(0, 3).map((v) => {
+    const c = Number(v) / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+test('the red output digit reads at 4.5:1 on its white at least, and stays red', async () => {
+  const page = await newPage(browser);
+  await open(page, fileUrl);
+  await page.click('#input-a');
+  await page.click('#input-b');
+  const [text, back] = await page.evaluate(() => [getComputedStyle(document.getElementById('output-shown')).color,
+    getComputedStyle(document.getElementById('output')).backgroundColor]);
+  assert.equal(back, 'rgb(255, 255, 255)');
+  const [r, g, b] = text.match(/\d+/g).map(Number);
+  assert.ok(r >= 200 && g === 0 && b === 0, `red: ${text}`);
+  const ratio = (luminance(back) + 0.05) / (luminance(text) + 0.05);
+  assert.ok(ratio >= 4.5, `contrast ${ratio.toFixed(2)}:1`);
+  await page.context().close();
+});
+
+// axe-core's audit of every page and state a pupil or a teacher meets. The mode «Проверь
+// себя» is audited too when the page has it.
+const audit = async (page, where) => {
+  await page.addScriptTag({ content: axeSource });
+  const { violations, passes } = await page.evaluate(async () => {
+    const results = await window.axe.run(document);
+    return { violations: results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+      passes: results.passes.map((rule) => rule.id) };
+  });
+  assert.deepEqual(violations, [], where);
+  // The rules of this page's faults ran, and found what they check.
+  for (const rule of ['color-contrast', 'landmark-one-main', 'page-has-heading-one', 'region', 'button-name']) {
+    assert.ok(passes.includes(rule), `${where}: ${rule} ran and passed`);
+  }
+};
+const auditCases = [
+  ['the pupils\' page', pageFile, { width: 1366, height: 768 }],
+  ['the pupils\' page on a phone', pageFile, { width: 360, height: 640 }],
+  ...(teacherFile ? [['the teacher\'s page', teacherFile, { width: 1920, height: 1080 }]] : []),
+];
+for (const [name, file, viewport] of auditCases) {
+  test(`axe-core finds no violation: ${name}`, async () => {
+    const page = await newPage(browser, { viewport });
+    await open(page, `file://${file}`);
+    await audit(page, 'at the start');
+    await page.click('#input-a');
+    await page.click('#input-b');
+    await page.click('#next');
+    await page.check('#forms input[value="ansi"]');
+    await page.click('#next');
+    await page.click('#next');
+    await audit(page, 'at the last element, the foreign form, both buttons used');
+    const quiz = page.getByText('Проверь себя', { exact: true });
+    if (await quiz.count() > 0) {
+      await quiz.first().click();
+      await audit(page, 'the mode «Проверь себя»');
+    }
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+// A slow connection delivers the file from its start: the first screen is at the start, and
+// the element can be used before the other pictures have come. The server here sends the page
+// up to them and holds the rest until it is told.
+test('the first element is drawn and used before the rest of the file has arrived', async () => {
+  const html = readFileSync(pageFile);
+  const split = html.indexOf('<script id="tervix-pictures"');
+  assert.ok(split > 0, 'the other pictures come at the end');
+  const firstPart = html.subarray(0, split).toString('utf8');
+  assert.equal(firstPart.match(/data:image\//g).length, 1, 'only the first picture comes before them');
+  let release;
+  const server = createServer((request, response) => {
+    if (request.url !== '/tervix.html') { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.write(html.subarray(0, split));
+    release = () => response.end(html.subarray(split));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const page = await newPage(browser);
+  try {
+    await page.addInitScript(() => {
+      window.paintedPictures = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) if (entry.element) window.paintedPictures.push(entry.element.id);
+      }).observe({ type: 'largest-contentful-paint', buffered: true });
+    });
+    const url = `http://127.0.0.1:${server.address().port}/tervix.html`;
+    page.goto(url).catch(() => {});
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.waitForFunction(() => window.paintedPictures.includes('picture'));
+    assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the rest is still on its way');
+    assert.equal(await page.textContent('h1'), ' Элемент ИЛИ');
+    assert.equal(await page.getAttribute('#picture', 'src'), picturesOf(formKeys[0])[0]);
+    await page.click('#input-a');
+    await page.click('#input-b');
+    assert.equal(await page.textContent('#output-shown'), ' 0');
+    // A step before the next picture has come shows none rather than a wrong one.
+    await page.click('#next');
+    assert.equal(await page.textContent('h1'), ' Элемент И');
+    assert.equal(await page.getAttribute('#picture', 'src'), null);
+    release();
+    await page.waitForFunction(() => document.readyState !== 'loading');
+    await page.waitForFunction((src) => document.getElementById('picture').getAttribute('src') === src, picturesOf(formKeys[0])[1]);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    release?.();
+    await page.context().close();
+    await new Promise((done) => server.close(done));
   }
 });
