@@ -1,6 +1,6 @@
 #pragma once
 // Where the host checks of the art find what they check: the folder given in TERVIX_ART_DIR,
-// laid out as the release payload (icons/hicolor/..., docs/...). What the checks render for
+// laid out as the release payload (icons/hicolor/..., docs/..., teacher/...). What the checks render for
 // themselves goes to a scratch folder of their own, never into the checked one.
 
 #include <cstdlib>

@@ -11,11 +11,14 @@
 
 namespace documents {
 
-inline std::string Path(const std::string& name) { return ArtDir() + "/docs/" + name; }
-
 inline const std::string kWorksheet = "Рабочий лист.pdf";
 inline const std::string kAnswerKey = "Ответы к рабочему листу.pdf";
 inline const std::string kHandout = "Обозначения элементов.pdf";
+
+// The payload keeps each audience's documents apart: the key among the teacher's.
+inline std::string Path(const std::string& name) {
+  return ArtDir() + (name == kAnswerKey ? "/teacher/" : "/docs/") + name;
+}
 
 // What a command writes to its standard output; empty when it fails.
 inline std::string Output(const std::string& command) {

@@ -124,7 +124,7 @@ std::vector<PictureFile> PictureFiles() {
     }
   }
   for (const std::string name : {"шаблон.bmp", "шаблон для рисования.bmp"}) {
-    files.push_back({"template/" + name, "docs/" + name});
+    files.push_back({"template/" + name, "teacher/" + name});
   }
   return files;
 }
