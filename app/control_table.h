@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/link_label_text.h"
+
 inline constexpr int IDC_INPUT_A = 1001;
 inline constexpr int IDC_INPUT_B = 1002;
 inline constexpr int IDC_BACK = 1004;
@@ -36,9 +38,8 @@ inline constexpr std::uint32_t kRightLabelStyle = 0x50000002;  // ... SS_RIGHT
 inline constexpr std::uint32_t kLinkStyle = 0x50000000;        // WS_CHILD WS_VISIBLE
 inline constexpr std::uint32_t kStaticEdge = 0x00020000;       // WS_EX_STATICEDGE
 
-// The link label's text: the shown site name, ";", the address it opens. The program has no
-// public site yet; whoever packages it sets the real one here.
-inline constexpr char kLinkLabelText[] = "tervix.example;https://tervix.example/";
+// The link label's text: the shown site name, ";", the address it opens, from the file SITE.
+inline constexpr const char* kLinkLabelText = link_label_text::kText.data();
 
 struct ControlRow {
   int id;

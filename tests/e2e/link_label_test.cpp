@@ -16,8 +16,12 @@
 
 namespace {
 
-constexpr char kSiteAddress[] = "https://tervix.example/";
-constexpr char kSiteName[] = "tervix.example";
+// The site that the file SITE names, and its host name, which is all the link shows.
+const std::string kSiteAddress = link_label_text::kAddress;
+const std::string kSiteName = [] {
+  const std::string rest = kSiteAddress.substr(kSiteAddress.find("://") + 3);
+  return rest.substr(0, rest.find('/'));
+}();
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr DWORD kPaintPauseMs = 300;
 
@@ -197,7 +201,7 @@ TEST(LinkLabel, DrawsTheShownPartUnderlinedInBlueOnTheButtonFace) {
   EXPECT_LE(box.left, 1) << Picture(site);
   EXPECT_LT(box.top, site.height / 2) << Picture(site);
   EXPECT_LT(box.right, site.width - 1) << Picture(site);
-  EXPECT_EQ(program.Show(kSiteName), site) << "only the part before the \";\" is drawn";
+  EXPECT_EQ(program.Show(kSiteName.c_str()), site) << "only the part before the \";\" is drawn";
   // Nothing but blue on the button face; the face also beyond the text.
   for (const COLORREF c : site.values) {
     ASSERT_TRUE(c == kBlue || c == face) << std::hex << c << Picture(site);

@@ -109,6 +109,40 @@ def valid_filename(value, wildcard=False):
     return valid_name(short, True, wildcard) and (not bar or valid_name(long, False, wildcard))
 
 
+def ice02(package):
+    """A component's key path is a file or registry value of that component itself: a key
+    path owned by another component would make the installer judge one by the other."""
+    complaints = []
+    for component in rows(package, "Component"):
+        name, key = component["Component"], component["KeyPath"]
+        if not key:
+            continue
+        registry = int(component["Attributes"] or 0) & REGISTRY_KEY_PATH
+        table, column = ("Registry", "Registry") if registry else ("File", "File")
+        owners = [r["Component_"] for r in rows(package, table) if r[column] == key]
+        if not owners:
+            complaints.append(f"{name}: its key path {key} is no row of the {table} table")
+        elif owners[0] != name:
+            complaints.append(f"{name}: its key path {key} is a {table} row of {owners[0]}")
+    return complaints
+
+
+def ice08(package):
+    """No two components share a component code (GUID, in any letter case): a copied
+    component would make the installer count the two as one."""
+    complaints, seen = [], {}
+    for component in rows(package, "Component"):
+        code = component["ComponentId"].upper()
+        if not code:
+            continue
+        if code in seen:
+            complaints.append(f"{component['Component']}: its code {component['ComponentId']}"
+                              f" is {seen[code]}'s too")
+        else:
+            seen[code] = component["Component"]
+    return complaints
+
+
 def ice03(package):
     """File and folder names are of the Filename type: SHORT|LONG where a name is not 8.3."""
     complaints = []
@@ -247,7 +281,7 @@ def ice91(package):
     return complaints
 
 
-RULES = {"ICE03": ice03, "ICE18": ice18, "ICE38": ice38, "ICE43": ice43, "ICE57": ice57,
+RULES = {"ICE02": ice02, "ICE03": ice03, "ICE08": ice08, "ICE18": ice18, "ICE38": ice38, "ICE43": ice43, "ICE57": ice57,
          "ICE64": ice64, "ICE90": ice90, "ICE91": ice91}
 
 

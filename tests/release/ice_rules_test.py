@@ -99,6 +99,17 @@ def rename_menu_folder(new):
 # Each known-bad package: the rule that must reject it, what is wrong, and the change that
 # makes it so from the sound package.
 BAD_PACKAGES = [
+    ("ICE02", "a component whose key path is another component's file",
+     set_field("Component", "Component", "Guide", "KeyPath", "Exe")),
+    ("ICE02", "a key path that names no file",
+     set_field("Component", "Component", "Guide", "KeyPath", "NoSuchFile")),
+    ("ICE02", "a registry key path that is another component's value",
+     set_field("Registry", "Registry", "MenuValue", "Component_", "Guide")),
+    ("ICE08", "a copied component that kept the code of the one it was copied from",
+     set_field("Component", "Component", "Guide", "ComponentId", "{1}")),
+    ("ICE08", "the same code in other letter case",
+     both(set_field("Component", "Component", "Exe", "ComponentId", "{5C2F36A4-0B}"),
+          set_field("Component", "Component", "Guide", "ComponentId", "{5c2f36a4-0b}"))),
     ("ICE03", "a long file name without its short name",
      set_field("File", "File", "Guide", "FileName", "Руководство учителя.pdf")),
     ("ICE03", "a short name with a blank",

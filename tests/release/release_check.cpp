@@ -17,10 +17,14 @@
 //   tervix_release_check folder DIR NAME...
 //       the folder DIR (environment strings expanded) holds the files and folders NAME and
 //       nothing else
-//   tervix_release_check entry UPGRADECODE NAME VERSION PUBLISHER HELPLINK ICON
+//   tervix_release_check entry UPGRADECODE NAME VERSION PUBLISHER HELPLINK ICON LOCATION
 //       exactly one product of the upgrade code is installed and exactly one uninstall entry
-//       is named NAME; they are the same product, of that version, publisher and help link,
-//       and its "Programs and Features" icon has the bytes of the file ICON
+//       is named NAME; they are the same product, of that version, publisher, help and
+//       information links (both HELPLINK), installed in the folder LOCATION (environment
+//       strings expanded), and its "Programs and Features" icon has the bytes of the file ICON
+//   tervix_release_check features UPGRADECODE FEATURE=STATE...
+//       each feature FEATURE of the one installed product of the upgrade code is in the
+//       installer's state STATE: local (installed on the computer) or absent
 //   tervix_release_check product UPGRADECODE
 //       prints the product code of the one installed product of the upgrade code
 // Prints what it found, in UTF-8, and exits with 0 when everything holds, 1 when something
@@ -307,7 +311,8 @@ int PrintProduct(const std::wstring& upgradeCode) {
 
 int CheckEntry(const std::wstring& upgradeCode, const std::wstring& name,
                const std::wstring& version, const std::wstring& publisher,
-               const std::wstring& helpLink, const std::wstring& icon) {
+               const std::wstring& helpLink, const std::wstring& icon,
+               const std::wstring& location) {
   const std::vector<std::wstring> products = RelatedProducts(upgradeCode);
   Expect(products.size() == 1, std::to_wstring(products.size()) +
                                    L" installed product(s) of upgrade code " + upgradeCode);
@@ -326,7 +331,12 @@ int CheckEntry(const std::wstring& upgradeCode, const std::wstring& name,
   const std::wstring shownVersion = RegistryText(entry, L"DisplayVersion");
   const std::wstring shownPublisher = RegistryText(entry, L"Publisher");
   const std::wstring shownHelpLink = RegistryText(entry, L"HelpLink");
+  const std::wstring shownAbout = RegistryText(entry, L"URLInfoAbout");
+  const std::wstring shownLocation = RegistryText(entry, L"InstallLocation");
   RegCloseKey(entry);
+  Expect(shownAbout == helpLink, L"URLInfoAbout " + shownAbout + L", expected " + helpLink);
+  Expect(SamePath(shownLocation, location),
+         L"InstallLocation " + shownLocation + L", expected " + location);
   Expect(shownVersion == version, L"DisplayVersion " + shownVersion + L", expected " + version);
   Expect(shownPublisher == publisher,
          L"Publisher " + shownPublisher + L", expected " + publisher);
@@ -340,6 +350,31 @@ int CheckEntry(const std::wstring& upgradeCode, const std::wstring& name,
   const std::vector<char> iconBytes = driver::ReadFileBytes(Ansi(productIcon));
   Expect(!iconBytes.empty() && iconBytes == driver::ReadFileBytes(Ansi(icon)),
          L"the product icon " + productIcon + L" is " + icon);
+  return failures ? 1 : 0;
+}
+
+// The features of the one installed product, by the installer's own state of each: every
+// expected NAME=local is installed on the computer, every NAME=absent is not.
+int CheckFeatures(const std::wstring& upgradeCode, const std::vector<std::wstring>& expected) {
+  const std::vector<std::wstring> products = RelatedProducts(upgradeCode);
+  if (products.size() != 1) {
+    Expect(false, std::to_wstring(products.size()) + L" installed product(s) of upgrade code " +
+                      upgradeCode);
+    return 1;
+  }
+  for (const std::wstring& entry : expected) {
+    const std::size_t equals = entry.find(L'=');
+    const std::wstring feature = entry.substr(0, equals);
+    const std::wstring wanted = equals == std::wstring::npos ? L"" : entry.substr(equals + 1);
+    // Wine reports the installed pupils' feature as run from source, not as local: both
+    // mean that its files are there, which the tests check file by file.
+    const INSTALLSTATE state = MsiQueryFeatureStateW(products[0].c_str(), feature.c_str());
+    const std::wstring shown =
+        state == INSTALLSTATE_LOCAL || state == INSTALLSTATE_SOURCE ? L"local"
+        : state == INSTALLSTATE_ABSENT || state == INSTALLSTATE_UNKNOWN ? L"absent"
+                                                                        : std::to_wstring(state);
+    Expect(shown == wanted, L"the feature " + feature + L" is " + shown + L", expected " + wanted);
+  }
   return failures ? 1 : 0;
 }
 
@@ -370,8 +405,10 @@ int main() {
     result = CheckMenuFolder(args[1], rest);
   } else if (args.size() >= 3 && args[0] == L"folder") {
     result = CheckFolder(Expand(args[1]), rest);
-  } else if (args.size() == 7 && args[0] == L"entry") {
-    result = CheckEntry(args[1], args[2], args[3], args[4], args[5], args[6]);
+  } else if (args.size() == 8 && args[0] == L"entry") {
+    result = CheckEntry(args[1], args[2], args[3], args[4], args[5], args[6], Expand(args[7]));
+  } else if (args.size() >= 3 && args[0] == L"features") {
+    result = CheckFeatures(args[1], rest);
   } else if (args.size() == 2 && args[0] == L"product") {
     result = PrintProduct(args[1]);
   } else {

@@ -1,0 +1,66 @@
+#pragma once
+// The link label's text, built from the file SITE at the sources' root, which names the
+// author's site once for the program and every package: the site's host name, ";", its
+// address. The header needs no Windows header; every build of the program's code has the
+// sources' root on its include path.
+
+#include <array>
+#include <cstddef>
+
+namespace link_label_text {
+
+inline constexpr char kAddress[] =
+#include "SITE"
+    ;
+
+constexpr std::size_t Length(const char* text) {
+  std::size_t n = 0;
+  while (text[n]) ++n;
+  return n;
+}
+
+inline constexpr std::size_t kAddressLength = Length(kAddress);
+
+// The host name runs from after "://" to the first "/" or the end.
+constexpr std::size_t HostBegin() {
+  for (std::size_t i = 0; i + 2 < kAddressLength; ++i) {
+    if (kAddress[i] == ':' && kAddress[i + 1] == '/' && kAddress[i + 2] == '/') return i + 3;
+  }
+  return kAddressLength;
+}
+constexpr std::size_t HostEnd() {
+  std::size_t i = HostBegin();
+  while (i < kAddressLength && kAddress[i] != '/') ++i;
+  return i;
+}
+
+constexpr bool IsSiteAddress() {
+  const std::size_t begin = HostBegin();
+  if (HostEnd() == begin) return false;
+  if (kAddressLength < 8) return false;
+  const bool https = kAddress[4] == 's';
+  const char* scheme = https ? "https://" : "http://";
+  for (std::size_t i = 0; i < begin; ++i) {
+    if (kAddress[i] != scheme[i]) return false;
+  }
+  for (std::size_t i = 0; i < kAddressLength; ++i) {
+    if (kAddress[i] <= ' ' || kAddress[i] > '~' || kAddress[i] == ';') return false;
+  }
+  return true;
+}
+static_assert(IsSiteAddress(), "SITE must hold one http:// or https:// address in ASCII");
+
+inline constexpr std::size_t kTextLength = HostEnd() - HostBegin() + 1 + kAddressLength;
+
+constexpr std::array<char, kTextLength + 1> Text() {
+  std::array<char, kTextLength + 1> text{};
+  std::size_t n = 0;
+  for (std::size_t i = HostBegin(); i < HostEnd(); ++i) text[n++] = kAddress[i];
+  text[n++] = ';';
+  for (std::size_t i = 0; i < kAddressLength; ++i) text[n++] = kAddress[i];
+  return text;
+}
+
+inline constexpr std::array<char, kTextLength + 1> kText = Text();
+
+}  // namespace link_label_text
