@@ -15,7 +15,9 @@
 //        make_pictures worksheet PDF_FILE
 // writes the pupils' worksheet alone;
 //        make_pictures web WEB_PICTURES_DIR
-// writes the element pictures for the web edition, at twice the size as PNG and as SVG.
+// writes the element pictures for the web edition, at twice the size as PNG and as SVG;
+//        make_pictures circuits CIRCUITS_DIR
+// writes each circuit of the circuit catalogue in the ГОСТ symbols, as SVG and as PNG.
 //
 // Every picture is laid out in dialog units over the main window's client area, from the
 // control table, and drawn at the 96-dpi size. The program stretches it over the client
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/art/circuit_pictures.h"
 #include "tools/art/icons.h"
 #include "tools/art/picture_sets.h"
 #include "tools/art/web_pictures.h"
@@ -37,7 +40,8 @@ constexpr char kUsage[] =
     "       make_pictures icons ICONS_DIR\n"
     "       make_pictures documents DOCS_DIR\n"
     "       make_pictures worksheet PDF_FILE\n"
-    "       make_pictures web WEB_PICTURES_DIR\n";
+    "       make_pictures web WEB_PICTURES_DIR\n"
+    "       make_pictures circuits CIRCUITS_DIR\n";
 
 }  // namespace
 
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "worksheet" && argc == 3) return art::MakeWorksheet(argv[2]) ? 0 : 1;
   if (mode == "web" && argc == 3) return art::MakeWebPictures(argv[2]) ? 0 : 1;
+  if (mode == "circuits" && argc == 3) return art::MakeCircuitPictures(argv[2]) ? 0 : 1;
   std::fputs(kUsage, stderr);
   return 2;
 }

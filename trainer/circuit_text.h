@@ -1,0 +1,68 @@
+#pragma once
+// The words for a circuit of the catalogue (trainer/circuit_catalogue.h): each element's name
+// as the trainer names its four, and the circuit told in words for a screen reader, the same
+// wiring the drawing shows, with the inputs' values when the drawing shows them. Header only,
+// no Windows header: the art generator and the web edition's module both read it. UTF-8.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "trainer/circuit_catalogue.h"
+
+namespace circuits {
+
+// The trainer's own names for its four; «НЕ» for the inverter; the two of grade 10 by the
+// names the textbooks give them.
+inline std::string_view GateName(Gate g) {
+  switch (g) {
+    case Gate::kOr: return TrainerElement(ElementFamily::kOr, false).gateName;
+    case Gate::kAnd: return TrainerElement(ElementFamily::kAnd, false).gateName;
+    case Gate::kNor: return TrainerElement(ElementFamily::kOr, true).gateName;
+    case Gate::kNand: return TrainerElement(ElementFamily::kAnd, true).gateName;
+    case Gate::kNot: return "НЕ";
+    case Gate::kXor: return "исключающее ИЛИ";
+    case Gate::kEquivalence: return "эквивалентность";
+  }
+  return "";
+}
+
+namespace detail {
+
+inline std::string SourceWords(const Source& s) {
+  if (s.fromElement) return "выход элемента " + std::to_string(s.index + 1);
+  return "X" + std::to_string(s.index + 1);
+}
+
+inline std::string_view CountWords(int elements) {
+  return elements == 2 ? "двух элементов" : "трёх элементов";
+}
+
+}  // namespace detail
+
+// "Схема из двух элементов. Элемент 1, НЕ: вход X1. Элемент 2, ИЛИ: входы выход элемента 1 и
+// X2; его выход — Y." followed, when `inputs` is given, by "На входах: X1 = 1, X2 = 0."
+inline std::string Description(const Circuit& c,
+                               const std::array<int, kMaxCircuitInputs>* inputs = nullptr) {
+  std::string text = "Схема из " + std::string(detail::CountWords(c.elementCount)) + ".";
+  for (int i = 0; i < c.elementCount; ++i) {
+    const CircuitElement& e = c.elements[i];
+    text += " Элемент " + std::to_string(i + 1) + ", " + std::string(GateName(e.gate)) + ": ";
+    if (IsUnary(e.gate)) {
+      text += "вход " + detail::SourceWords(e.a);
+    } else {
+      text += "входы " + detail::SourceWords(e.a) + " и " + detail::SourceWords(e.b);
+    }
+    text += i + 1 == c.elementCount ? "; его выход — Y." : ".";
+  }
+  if (inputs) {
+    text += " На входах: ";
+    for (int x = 0; x < c.inputCount; ++x) {
+      text += (x ? ", X" : "X") + std::to_string(x + 1) + " = " + std::to_string((*inputs)[x]);
+    }
+    text += ".";
+  }
+  return text;
+}
+
+}  // namespace circuits
