@@ -2,7 +2,8 @@
 // web/layout_facts printed from the control table, the trainer module as base64, the pictures
 // as data: addresses, and the page's own style and script.
 // Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
-// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png;
+// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png, and
+// circuits/, the circuits of «Проверь себя» as .svg with circuits.json;
 // TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -56,7 +57,7 @@ const controls = layout.controls.map((control) => {
 // character height of -18 pixels.
 const dialogFontPx = (layout.dialogFontPoints * 96) / 72;
 const displayFontPx = Math.trunc((96 * 14) / 72);
-const variables = `:root { --client-width: ${width}; --client-height: ${height}; --switch-height: 56px; --band-colour: #f0f0f0;
+const variables = `:root { --client-width: ${width}; --client-height: ${height}; --switch-height: calc(56px + var(--modes-height) + var(--quiz-height)); --band-colour: #f0f0f0;
   --dialog-font: ${((100 * dialogFontPx) / width).toFixed(4)}cqw; --display-font: ${((100 * displayFontPx) / width).toFixed(4)}cqw; }`;
 
 const formNames = [
@@ -72,8 +73,9 @@ if (!['svg', 'png'].includes(pictureFormat)) fail(`TERVIX_WEB_PICTURE_FORMAT is 
 // surfaces across the whole run: the root group's id, referred to by nothing, goes, so that
 // the same drawing gives the same text and is stored once.
 const roundedSvg = (text) => text.replace(/(\d+\.\d{2})\d+/g, '$1').replace(/ id="surface\d+"/g, '');
+const svgAddress = (file) => `data:image/svg+xml,${roundedSvg(readFileSync(file, 'utf8')).replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`;
 const dataAddress = (file) => (pictureFormat === 'svg'
-  ? `data:image/svg+xml,${roundedSvg(readFileSync(file, 'utf8')).replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`
+  ? svgAddress(file)
   : `data:image/png;base64,${readFileSync(file).toString('base64')}`);
 // Each distinct picture once; the forms name theirs by index.
 const pictures = [];
@@ -90,14 +92,29 @@ const forms = formNames.map(([key, label]) => ({
 const formSwitch = forms.map((form) =>
   `<label><input type="radio" name="form" value="${form.key}"${form === forms[0] ? ' checked' : ''}> ${escapeHtml(form.label)}</label>`).join('\n');
 
-const data = { module: readFileSync(moduleFile).toString('base64'), pictures, forms };
+// The circuits, always as SVG: one drawing for every task on the circuit, the page sets the
+// task's values in the places the generator left for them.
+const circuitsDir = join(picturesDir, 'circuits');
+const circuitsFile = join(circuitsDir, 'circuits.json');
+if (!existsSync(circuitsFile)) fail(`no ${circuitsFile}`);
+const circuits = JSON.parse(readFileSync(circuitsFile, 'utf8')).map((circuit) => {
+  const file = join(circuitsDir, `${circuit.id}.svg`);
+  if (!existsSync(file)) fail(`no picture ${file}`);
+  pictures.push(svgAddress(file));
+  return { ...circuit, picture: pictures.length - 1 };
+});
+
+const data = { module: readFileSync(moduleFile).toString('base64'), pictures, forms, circuits };
 const fill = {
   VERSION: escapeHtml(version),
-  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}`,
+  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'quiz.css'), 'utf8')}`,
+  MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
+  QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
   CONTROLS: controls.join('\n'),
   FORM_SWITCH: formSwitch,
   DATA: JSON.stringify(data).replace(/</g, '\\u003c'),
-  SCRIPT: readFileSync(join(here, 'page', 'page.js'), 'utf8'),
+  // The LMS layer and «Проверь себя» first: the trainer's script hands them what it loaded.
+  SCRIPT: ['scorm.js', 'quiz.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
 };
 const page = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);
