@@ -57,7 +57,7 @@ const controls = layout.controls.map((control) => {
 // character height of -18 pixels.
 const dialogFontPx = (layout.dialogFontPoints * 96) / 72;
 const displayFontPx = Math.trunc((96 * 14) / 72);
-const variables = `:root { --client-width: ${width}; --client-height: ${height}; --switch-height: calc(56px + var(--modes-height) + var(--quiz-height)); --band-colour: #f0f0f0;
+const variables = `:root { --client-width: ${width}; --client-height: ${height}; --switch-height: 56px; --band-colour: #f0f0f0;
   --dialog-font: ${((100 * dialogFontPx) / width).toFixed(4)}cqw; --display-font: ${((100 * displayFontPx) / width).toFixed(4)}cqw; }`;
 
 const formNames = [
