@@ -125,7 +125,7 @@
     trainer.tervix_click_next();
   }
   draw();
-  reported = `${(trainer.tervix_progress() >>> 0).toString(16)};${trainer.tervix_element_number()}`;
+  reportProgress();
   tervixQuiz.attach({ trainer, textAt, data, draw, lms });
   document.documentElement.dataset.ready = 'true';
 })();

@@ -96,7 +96,7 @@ const tervixLms = (() => {
     else refused();
   };
 
-  const encode = () => ['progress', 'mode', 'element', 'round']
+  const encode = () => ['progress', 'element', 'mode', 'round']
     .filter((key) => lms.state[key] !== undefined && lms.state[key] !== '')
     .map((key) => (key === 'progress' ? `tervix-progress:${lms.state.progress}` : `${key}:${lms.state[key]}`))
     .join(';');

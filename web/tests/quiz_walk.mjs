@@ -31,11 +31,12 @@ export const taskShown = (frame) => frame.evaluate(() => {
   return { ...shown, kind: values.length ? 'output' : 'expression', circuit: circuit && circuit.id, inputs: values };
 });
 
-// Walks the round from the task shown now; returns each task with the right and the given answer.
-export const walkRound = async (frame, round, quizCases, { from = 0 } = {}) => {
+// Walks the round from the task shown now (task `from`) to before task `to`, and on to the end
+// when `to` is the end; returns each task with the right and the given answer.
+export const walkRound = async (frame, round, quizCases, { from = 0, to = round.taskCount } = {}) => {
   const asked = [];
   const letters = [...round.answers];
-  for (let index = from; index < letters.length; index += 1) {
+  for (let index = from; index < to; index += 1) {
     const letter = letters[index];
     await frame.waitForFunction((n) => document.getElementById('hint').textContent.trim().startsWith(`Задание ${n} `), index + 1);
     const task = await taskShown(frame);
@@ -73,7 +74,7 @@ export const walkRound = async (frame, round, quizCases, { from = 0 } = {}) => {
     }
     asked.push({ ...task, right, given: first });
   }
-  await frame.waitForFunction(() => document.documentElement.dataset.task === 'over');
+  if (to === letters.length) await frame.waitForFunction(() => document.documentElement.dataset.task === 'over');
   return asked;
 };
 
