@@ -118,15 +118,17 @@ struct Round {
     begun = true;
   }
 
-  // The circuit's own expression and three of circuits on the same inputs that compute other
-  // functions, each function once, in a shuffled order.
+  // The circuit's own expression and three of circuits of its grade on the same inputs that
+  // compute other functions, each function once, in a shuffled order.
   static void MakeExpressionChoices(Task& t, Random& random) {
     const circuits::Circuit& asked = circuits::kCircuitCatalogue[t.circuit];
     std::array<int, circuits::kCircuitCatalogue.size()> others{};
     int count = 0;
     for (int c = 0; c < static_cast<int>(circuits::kCircuitCatalogue.size()); ++c) {
       const circuits::Circuit& other = circuits::kCircuitCatalogue[c];
-      if (c != t.circuit && other.inputCount == asked.inputCount) others[count++] = c;
+      if (c != t.circuit && other.inputCount == asked.inputCount && other.grade == asked.grade) {
+        others[count++] = c;
+      }
     }
     Shuffle(others, count, random);
     t.choices[0] = t.circuit;

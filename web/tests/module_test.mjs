@@ -128,7 +128,10 @@ for (const round of quizCases.rounds) {
     assert.equal(new Set(elementTasks.map((task) => `${task.element}${task.inputs}`)).size, 16);
     assert.deepEqual(asked.slice(16).map((task) => task.kind), ['output', 'output', 'output', 'output', 'expression', 'expression']);
     assert.equal(new Set(asked.slice(16).map((task) => task.circuit)).size, 6);
-    for (const task of asked.slice(20)) assert.equal(new Set(task.choices).size, 4, `four different expressions: ${task.choices}`);
+    for (const task of asked.slice(20)) {
+      assert.equal(new Set(task.choices).size, 4, `four different expressions: ${task.choices}`);
+      assert.ok(task.choices.every((text) => !/[⊕≡]/.test(text)), `only the grade's elements: ${task.choices}`);
+    }
 
     // The list at the end: each wrong task with the right answer and the answer given.
     const wrong = [...round.answers].map((letter, index) => ('Ww'.includes(letter) ? index : -1)).filter((i) => i >= 0);
