@@ -248,7 +248,7 @@ const boxesOf = (page) => page.evaluate((ids) => {
 for (const screen of screens) {
   test(`scales to the ${screen.name}'s screen, keeping the proportions`, async () => {
     // Room for the window at its 96-dpi size and the two switches under it.
-    const reference = await newPage(browser, { viewport: { width: 420, height: 500 } });
+    const reference = await newPage(browser, { viewport: { width: 420, height: 540 } });
     await open(reference, fileUrl);
     const at96 = await boxesOf(reference);
     await reference.context().close();
