@@ -50,7 +50,7 @@ Placement Place(const circuits::Circuit& c) {
   return {scale, kInsetPx, dy};
 }
 
-void Draw(cairo_t* cr, const circuits::Circuit& c, const Placement& at, std::vector<CircuitPart>* parts) {
+void Draw(cairo_t* cr, const circuits::Circuit& c, const Placement& at, std::vector<CircuitPart>& parts) {
   SetScreenFontOptions(cr);
   DrawBands(cr);
   // No element name in a circuit task: the name band's place is the circuit's too.
@@ -63,7 +63,14 @@ void Draw(cairo_t* cr, const circuits::Circuit& c, const Placement& at, std::vec
   const double wireEnd = (X(kWireOut.x) - at.dx) / at.scale;
   auto drawn = DrawCircuit(cr, c, kScreenInk, nullptr, InputLabels::kSlots, wireEnd);
   cairo_restore(cr);
-  if (parts) *parts = std::move(drawn);
+  parts.clear();
+  for (CircuitPart p : drawn) {
+    p.left = at.dx + p.left * at.scale;
+    p.right = at.dx + p.right * at.scale;
+    p.top = at.dy + p.top * at.scale;
+    p.bottom = at.dy + p.bottom * at.scale;
+    parts.push_back(p);
+  }
 }
 
 std::string Number(double v) {
@@ -73,6 +80,12 @@ std::string Number(double v) {
 }
 
 }  // namespace
+
+std::vector<CircuitPart> DrawWebCircuit(cairo_t* cr, const circuits::Circuit& c) {
+  std::vector<CircuitPart> parts;
+  Draw(cr, c, Place(c), parts);
+  return parts;
+}
 
 bool MakeWebCircuits(const std::filesystem::path& dir) {
   bool ok = MakeDirectory(dir);
@@ -85,7 +98,7 @@ bool MakeWebCircuits(const std::filesystem::path& dir) {
     cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), pl::kWidthPx, pl::kHeightPx);
     cairo_t* cr = cairo_create(s);
     std::vector<CircuitPart> parts;
-    Draw(cr, c, at, &parts);
+    Draw(cr, c, at, parts);
     cairo_destroy(cr);
     ok = FinishFileSurface(s, path.c_str()) && ok;
 
@@ -98,8 +111,8 @@ bool MakeWebCircuits(const std::filesystem::path& dir) {
       if (p.name.rfind("slot ", 0) != 0) continue;
       json += firstSlot ? "" : ", ";
       firstSlot = false;
-      json += "{\"input\": " + p.name.substr(5) + ", \"left\": " + Number(at.dx + p.left * at.scale) +
-              ", \"baseline\": " + Number(at.dy + p.bottom * at.scale) + "}";
+      json += "{\"input\": " + p.name.substr(5) + ", \"left\": " + Number(p.left) +
+              ", \"baseline\": " + Number(p.bottom) + "}";
     }
     json += "]}";
   }

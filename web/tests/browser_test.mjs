@@ -344,3 +344,19 @@ test('«Проверь себя»: circuit tasks hide the trainer\'s name and in
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test('«Проверь себя» on a phone: the mode switch and every answer take taps in 44 x 44 pixels', async () => {
+  const page = await newPage(browser, { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true });
+  await open(page, fileUrl);
+  await page.getByText('Проверь себя', { exact: true }).tap();
+  const tooSmall = () => page.evaluate(() => [...document.querySelectorAll('#modes label, #quiz button:not([hidden])')]
+    .filter((element) => element.offsetParent !== null)
+    .map((element) => [element.textContent.trim(), element.getBoundingClientRect()])
+    .filter(([, r]) => r.width < 44 || r.height < 44)
+    .map(([text, r]) => `${text}: ${r.width} x ${r.height}`));
+  assert.deepEqual(await tooSmall(), []);
+  await page.locator('#quiz-answers button').first().tap();
+  assert.deepEqual(await tooSmall(), [], 'with «Дальше» shown');
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), 'no sideways scrolling');
+  await page.context().close();
+});
