@@ -40,6 +40,9 @@ struct CircuitElement {
 inline constexpr int kMaxCircuitInputs = 3;
 inline constexpr int kMaxCircuitElements = 3;
 
+// The grade of the usual textbook's core, whose circuits a round of «Проверь себя» asks.
+inline constexpr int kCoreGrade = 8;
+
 // A circuit: its elements in an order where each reads only inputs and earlier elements; the
 // last element's output is the circuit's output Y.
 struct Circuit {

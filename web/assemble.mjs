@@ -2,7 +2,8 @@
 // that web/layout_facts printed from the control table, the trainer module as base64, the
 // pictures as data: addresses, and the page's own style and script.
 // Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
-// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png;
+// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png, and
+// circuits/, the circuits of «Проверь себя» as .svg with circuits.json;
 // TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
 // TERVIX_WEB_AUDIENCE is pupils (the default: the lesson form and the foreign form) or teacher
 // (the reference form «с ответами» too, for the projector).
@@ -150,16 +151,28 @@ const forms = page.forms.map((key) => ({
 const formSwitch = forms.map((form) =>
   `<label><input type="radio" name="form" value="${form.key}"${form === forms[0] ? ' checked' : ''}> ${escapeHtml(form.label)}</label>`).join('\n');
 
+// The circuits of «Проверь себя», always as SVG: one drawing for every task on the circuit,
+// the page sets the task's values in the places the generator left for them. Their pictures
+// come last with the others: only the mode «Проверь себя» needs them.
+const circuitsDir = join(picturesDir, 'circuits');
+const circuitsFile = join(circuitsDir, 'circuits.json');
+if (!existsSync(circuitsFile)) fail(`no ${circuitsFile}`);
+const circuits = JSON.parse(readFileSync(circuitsFile, 'utf8')).map((circuit) => (
+  { ...circuit, picture: pictureIndex(join(circuitsDir, `${circuit.id}.svg`)) }));
+
 const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 const fill = {
   TITLE: escapeHtml(page.title),
-  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}`,
+  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'quiz.css'), 'utf8')}`,
+  MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
+  QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
   FIRST_PICTURE: escapeHtml(pictures[0]),
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
   CONTROLS: controls.join('\n'),
   FORM_SWITCH: formSwitch,
-  DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms }),
-  SCRIPT: readFileSync(join(here, 'page', 'page.js'), 'utf8'),
+  DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms, circuits }),
+  // The LMS layer and «Проверь себя» first: the trainer's script hands them what it loaded.
+  SCRIPT: ['scorm.js', 'quiz.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
   LATER_PICTURES: json(pictures.slice(1)),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {

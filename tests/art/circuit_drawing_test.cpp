@@ -74,7 +74,7 @@ TEST(CircuitDrawing, EveryRowDrawsItsValuesClearOfEachOther) {
 }
 
 // Without values the inputs are letters only; with places for the values, each place lies
-// right of its own «=» and on its height, clear of the wire that starts after it.
+// right of its own letter and on its height.
 TEST(CircuitDrawing, LettersAloneOrWithPlacesForTheValues) {
   const Circuit& c = circuits::kCircuitCatalogue[0];
   std::vector<std::string> labels;
@@ -96,7 +96,7 @@ TEST(CircuitDrawing, LettersAloneOrWithPlacesForTheValues) {
     if (parts[i].name.rfind("slot ", 0) != 0) continue;
     ++slots;
     const art::CircuitPart& label = parts[i - 1];
-    EXPECT_EQ(label.text, "X" + Number(parts[i].name) + " =");
+    EXPECT_EQ(label.text, "X" + Number(parts[i].name));
     EXPECT_GT(parts[i].left, label.right);
     EXPECT_LT(parts[i].top, label.bottom);
     EXPECT_GT(parts[i].bottom, label.top);

@@ -142,25 +142,21 @@ CircuitSize MeasureCircuit(const Circuit& c) {
   const int last = c.elementCount - 1;
   const double right = OutputX(c, layout.column[last], c.elements[last].gate) + kOutputWirePx +
                        kYLabelPx + kMarginPx;
-  return {std::ceil(right), std::ceil(Bottom(layout) + kBoxOverhangPx + kMarginPx + 4)};
+  return {std::ceil(right), std::ceil(Bottom(layout) + kBoxOverhangPx + kMarginPx + 4),
+          layout.outY[last]};
 }
 
 std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const SymbolInk& ink,
                                      const std::array<int, circuits::kMaxCircuitInputs>* inputs,
-                                     InputLabels labels) {
+                                     InputLabels labels, double outputWireEndPx) {
   if (labels == InputLabels::kValues && !inputs) labels = InputLabels::kLetters;
   const Layout layout = LayOut(c);
-  const CircuitSize size = MeasureCircuit(c);
   std::vector<CircuitPart> drawn;
   auto text = [&](const std::string& name, const TextStyle& style, const std::string& t, double x,
                   double y, Align align) {
     const auto box = DrawText(cr, style, ink.line, t.c_str(), x, y, align);
     drawn.push_back({name, t, box[0], box[1], box[2], box[3]});
   };
-
-  SetColour(cr, ink.face);
-  cairo_rectangle(cr, 0, 0, size.widthPx, size.heightPx);
-  cairo_fill(cr);
 
   // The inputs: the label at the first row of each, the branching line down to its last row,
   // a dot where a wire leaves it sideways.
@@ -174,25 +170,26 @@ std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const Symbol
     }
     if (first < 0) continue;
     const std::string letter = "X" + std::to_string(x + 1);
-    const bool valued = labels != InputLabels::kLetters;
+    const bool valued = labels == InputLabels::kValues;
     text(letter, kInputStyle, valued ? letter + " =" : letter, kMarginPx, first + capitalHalf,
          Align::kLeft);
     double labelRight = drawn.back().right + 6;
-    if (valued) {
-      // The value's place is measured on the widest digit, drawn or left for the page.
+    if (labels != InputLabels::kLetters) {
+      // The value after «=», or the place of « = 0» left for the page, measured on the widest
+      // digit.
       SelectStyle(cr, kInputStyle);
-      cairo_text_extents_t digit;
-      cairo_text_extents(cr, "0", &digit);
-      const double digitX = std::round(labelRight + 4);
+      cairo_text_extents_t room;
+      cairo_text_extents(cr, valued ? "0" : "= 0", &room);
+      const double at = std::round(labelRight + (valued ? 4 : 2));
       const double baseline = std::round(first + capitalHalf);
-      if (labels == InputLabels::kValues) {
-        text("value " + std::to_string(x + 1), kInputStyle, std::to_string((*inputs)[x]), digitX,
+      if (valued) {
+        text("value " + std::to_string(x + 1), kInputStyle, std::to_string((*inputs)[x]), at,
              baseline, Align::kLeft);
       } else {
-        drawn.push_back({"slot " + std::to_string(x + 1), "", digitX, baseline + digit.y_bearing,
-                         digitX + digit.x_advance, baseline});
+        drawn.push_back({"slot " + std::to_string(x + 1), "", at, baseline + room.y_bearing,
+                         at + room.x_advance, baseline});
       }
-      labelRight = digitX + digit.x_advance + 6;
+      labelRight = at + room.x_advance + 6;
     }
     SetColour(cr, ink.line);
     HorizontalLine(cr, labelRight, BusX(x), first, kWirePx);
@@ -243,7 +240,9 @@ std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const Symbol
     const double bottom =
         Snap(std::max(layout.pins[i][0], layout.pins[i][1]) + kBoxOverhangPx, kSymbolLinePx);
     const double outY = layout.outY[i];
+    const bool last = i + 1 == c.elementCount;
     double wireEnd = OutputX(c, col, e.gate) + kOutputWirePx;
+    if (last && outputWireEndPx > wireEnd) wireEnd = outputWireEndPx;
     int forkTo = -1;  // the element that reads this output on both pins
     for (int j = i + 1; j < c.elementCount; ++j) {
       const CircuitElement& reader = c.elements[j];
@@ -290,7 +289,10 @@ std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const Circuit& c, const Symbol
                      bottom + kSymbolLinePx / 2});
     text("qualifier " + number, kBoxSignStyle, std::string(Qualifier(e.gate)), (left + right) / 2,
          top + 8 + kBoxSignStyle.sizePx, Align::kCentre);
-    if (i + 1 == c.elementCount) {
+    if (last && outputWireEndPx > 0) {
+      // The wire runs on to what shows the output; its letter stands above the wire's end.
+      text("Y", kInputStyle, "Y", wireEnd - kOutputWirePx / 2, outY - kWirePx / 2 - 6, Align::kCentre);
+    } else if (last) {
       text("Y", kInputStyle, "Y", wireEnd + 6, outY + capitalHalf, Align::kLeft);
     }
   }

@@ -20,6 +20,7 @@ namespace art {
 struct CircuitSize {
   double widthPx;
   double heightPx;
+  double outputYPx;  // the height of the output wire
 };
 
 // What the drawing put where, in the canvas's pixels: each text with its ink box, each box.
@@ -32,15 +33,17 @@ struct CircuitPart {
 CircuitSize MeasureCircuit(const circuits::Circuit& c);
 
 // How the inputs are labelled: the letters alone («X1»); the letters with the values given
-// («X1 = 1»); or the letters with an empty place for the value («X1 = »), which the part
-// named "slot N" records, for a page that sets the values itself over the drawing.
+// («X1 = 1»); or the letters with room after them for « = 1», which the part named "slot N"
+// records (its bottom is the baseline), for a page that sets each task's values itself.
 enum class InputLabels { kLetters, kValues, kSlots };
 
-// Draws the circuit on a canvas of MeasureCircuit's size, filled with the ink's face colour.
-// Returns its parts: "X1".. (the input labels), "value 1".. or "slot 1".., "box 1"..,
+// Draws the circuit on a canvas of MeasureCircuit's size; the caller paints the ground. Given
+// outputWireEndPx, the output wire runs on to that x, with its letter Y above the wire there,
+// to meet what shows the output. Returns its parts: "X1".. (the input labels), "value 1".. or "slot 1".., "box 1"..,
 // "qualifier 1".. (the box's sign) and "Y".
 std::vector<CircuitPart> DrawCircuit(cairo_t* cr, const circuits::Circuit& c, const SymbolInk& ink,
                                      const std::array<int, circuits::kMaxCircuitInputs>* inputs,
-                                     InputLabels labels = InputLabels::kValues);
+                                     InputLabels labels = InputLabels::kValues,
+                                     double outputWireEndPx = 0);
 
 }  // namespace art

@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kPngScale = 2;
 
+void Paint(cairo_t* cr, const CircuitSize& size) {
+  SetColour(cr, kBackground);
+  cairo_rectangle(cr, 0, 0, size.widthPx, size.heightPx);
+  cairo_fill(cr);
+}
+
 bool WritePng(const circuits::Circuit& c, const std::string& path) {
   const CircuitSize size = MeasureCircuit(c);
   cairo_surface_t* s = cairo_image_surface_create(
@@ -22,6 +28,7 @@ bool WritePng(const circuits::Circuit& c, const std::string& path) {
       static_cast<int>(size.heightPx) * kPngScale);
   cairo_t* cr = cairo_create(s);
   cairo_scale(cr, kPngScale, kPngScale);
+  Paint(cr, size);
   DrawCircuit(cr, c, kScreenInk, nullptr);
   cairo_destroy(cr);
   const bool written = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
@@ -34,6 +41,7 @@ bool WriteSvg(const circuits::Circuit& c, const std::string& path) {
   const CircuitSize size = MeasureCircuit(c);
   cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), size.widthPx, size.heightPx);
   cairo_t* cr = cairo_create(s);
+  Paint(cr, size);
   DrawCircuit(cr, c, kScreenInk, nullptr);
   cairo_destroy(cr);
   return FinishFileSurface(s, path.c_str());

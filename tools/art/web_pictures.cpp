@@ -11,6 +11,7 @@
 #include "tools/art/elements.h"
 #include "tools/art/picture_layout.h"
 #include "tools/art/picture_sets.h"
+#include "tools/art/web_circuits.h"
 
 namespace art {
 
@@ -64,7 +65,7 @@ bool MakeWebPictures(const std::filesystem::path& dir) {
       ok = WriteSvg(e, form, base + ".svg") && ok;
     }
   }
-  return ok;
+  return MakeWebCircuits(dir / "circuits") && ok;
 }
 
 }  // namespace art

@@ -7,7 +7,7 @@
 namespace art {
 
 // The page's forms DIR/lesson/, DIR/reference/ and DIR/ansi/, each 1.png .. 4.png at twice the
-// size and the same as .svg beside them.
+// size and the same as .svg beside them; and DIR/circuits/, the circuits of «Проверь себя».
 bool MakeWebPictures(const std::filesystem::path& dir);
 
 }  // namespace art

@@ -66,51 +66,27 @@
   };
   let form = formOfFragment();
 
-  // ---- the SCORM 1.2 LMS, when the page runs inside one
-  const findApi = (start) => {
-    for (let win = start, hops = 0; win && hops < 8; hops += 1) {
-      try {
-        if (win.API && typeof win.API.LMSInitialize === 'function') return win.API;
-      } catch (otherOrigin) {
-        return null;
-      }
-      if (win.parent === win) break;
-      win = win.parent;
-    }
-    return null;
-  };
-  const lms = findApi(window) || (window.opener ? findApi(window.opener) : null);
-  const progressPattern = /^tervix-progress:([0-9a-f]{1,8})$/;
-  let reportedProgress = -1;
-  let reportedCompleted = false;
-  let finished = false;
+  // ---- the SCORM 1.2 LMS, when the page runs inside one (scorm.js): the progress and the
+  // element shown, kept between sessions; «completed» once every combination is tried
+  const lms = tervixLms;
+  let reported = '';
   const reportProgress = () => {
-    if (!lms || finished) return;
-    const progress = trainer.tervix_progress() >>> 0;
-    if (progress === reportedProgress) return;
-    reportedProgress = progress;
-    lms.LMSSetValue('cmi.suspend_data', `tervix-progress:${progress.toString(16)}`);
-    if (trainer.tervix_completed() && !reportedCompleted) {
-      reportedCompleted = true;
-      lms.LMSSetValue('cmi.core.lesson_status', 'completed');
-    }
-    lms.LMSCommit('');
+    if (!lms.active) return;
+    const progress = (trainer.tervix_progress() >>> 0).toString(16);
+    const element = String(trainer.tervix_element_number());
+    if (`${progress};${element}` === reported) return;
+    reported = `${progress};${element}`;
+    lms.state.progress = progress;
+    lms.state.element = element;
+    if (trainer.tervix_completed()) lms.completeTrainer();
+    lms.save();
   };
-  if (lms && String(lms.LMSInitialize('')) === 'true') {
-    const saved = progressPattern.exec(String(lms.LMSGetValue('cmi.suspend_data')));
-    if (saved) trainer.tervix_restore_progress(parseInt(saved[1], 16));
-    const status = String(lms.LMSGetValue('cmi.core.lesson_status'));
-    reportedCompleted = status === 'completed' || status === 'passed';
-    if (!reportedCompleted) lms.LMSSetValue('cmi.core.lesson_status', 'incomplete');
-    reportedProgress = trainer.tervix_progress() >>> 0;
-    lms.LMSCommit('');
-    window.addEventListener('pagehide', () => {
-      if (finished) return;
+  if (lms.connect()) {
+    const saved = /^[0-9a-f]{1,8}$/.exec(lms.state.progress || '');
+    if (saved) trainer.tervix_restore_progress(parseInt(saved[0], 16));
+    lms.onFinish(() => {
       reportProgress();
-      lms.LMSSetValue('cmi.core.exit', trainer.tervix_completed() ? '' : 'suspend');
-      lms.LMSCommit('');
-      lms.LMSFinish('');
-      finished = true;
+      return trainer.tervix_completed() === 1;
     });
   }
 
@@ -183,6 +159,13 @@
   });
 
   trainer.tervix_start();
+  // A session that goes on shows the element it left.
+  const element = Number(lms.state.element);
+  for (let steps = 0; lms.active && steps < 8 && trainer.tervix_element_number() < element; steps += 1) {
+    trainer.tervix_click_next();
+  }
   draw();
+  reportProgress();
+  tervixQuiz.attach({ trainer, textAt, data, pictureAt, draw, lms });
   document.documentElement.dataset.ready = 'true';
 })();

@@ -313,7 +313,8 @@ const boxesOf = (page) => page.evaluate((ids) => {
 }, controlIds);
 for (const screen of screens) {
   test(`scales to the ${screen.name}'s screen, keeping the proportions`, async () => {
-    const reference = await newPage(browser);
+    // Room for the window at its 96-dpi size and the two switches under it.
+    const reference = await newPage(browser, { viewport: { width: 420, height: 540 } });
     await open(reference, fileUrl);
     const at96 = await boxesOf(reference);
     await reference.context().close();
@@ -450,6 +451,26 @@ for (const [name, viewport] of smallScreens) {
   });
 }
 
+// ---- «Проверь себя» (quiz_cases.h): the switch, a whole round walked answering wrongly on
+// purpose where the table says, the end's list; the trainer as it was after switching back.
+const { walkRound, checkEnd, taskShown } = await import('./quiz_walk.mjs');
+const roundsWalked = cases.quiz.rounds.filter((round) => ['BelowMastery', 'AllWrong'].includes(round.name));
+for (const round of roundsWalked) {
+  test(`«Проверь себя» from file://: the round ${round.name}, «Верно: ${round.right} из ${round.taskCount}» and the wrong tasks listed`, async () => {
+    const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
+    await open(page, fileUrl);
+    assert.equal(await page.evaluate(() => document.querySelector('#modes input:checked').value), 'trainer', 'the trainer first');
+    await page.getByText('Проверь себя', { exact: true }).click();
+    const asked = await walkRound(page, round, cases.quiz);
+    await checkEnd(page, round, asked);
+    // Circuit tasks show the circuit with its values, no element name and no input buttons.
+    assert.ok(asked.slice(16).every((task) => task.circuit), 'every circuit task shows a circuit of the catalogue');
+    assert.ok(asked.slice(16, 20).every((task) => task.inputs.length >= 2));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
 const luminance = (rgb) => {
   const [r, g, b] = rgb.match(/\d+/g).slice(0, 3).map((v) => {
     const c = Number(v) / 255;
@@ -562,4 +583,51 @@ test('the first element is drawn and used before the rest of the file has arrive
     await page.context().close();
     await new Promise((done) => server.close(done));
   }
+});
+
+test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; back to the trainer as it was', async () => {
+  const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
+  await open(page, fileUrl);
+  await page.click('#input-a');
+  const trainerBefore = await shown(page);
+  await page.getByText('Проверь себя', { exact: true }).click();
+  const first = await taskShown(page);
+  assert.equal(first.kind, 'element');
+  assert.match(await page.getAttribute('#picture', 'alt'), new RegExp(`^Элемент ${first.element}: X1 = ${first.inputs[0]}, X2 = ${first.inputs[1]}\\.$`));
+  assert.equal(await page.locator('#back').isVisible(), false, 'no navigation in a task');
+  for (let i = 0; i < 16; i += 1) {
+    await page.locator('#quiz-answers button').first().click();
+    await page.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+    await page.waitForFunction((n) => document.getElementById('hint').textContent.trim().startsWith(`Задание ${n} `), i + 2);
+  }
+  const circuit = await taskShown(page);
+  assert.equal(circuit.kind, 'output');
+  for (const id of ['element-name', 'input-a', 'input-b']) assert.equal(await page.locator(`#${id}`).isVisible(), false, id);
+  const alt = await page.getAttribute('#picture', 'alt');
+  assert.match(alt, /^Схема из (двух|трёх) элементов\. Элемент 1, /);
+  assert.ok(alt.endsWith(`На входах: ${circuit.inputs.map((v, i) => `X${i + 1} = ${v}`).join(', ')}.`), alt);
+  await page.getByText('Тренажёр', { exact: true }).click();
+  assert.deepEqual(await shown(page), trainerBefore, 'the trainer as it was left');
+  assert.equal(await page.locator('#quiz').isVisible(), false);
+  assert.equal(await page.locator('.circuit-value').count(), 0);
+  await page.getByText('Проверь себя', { exact: true }).click();
+  assert.equal((await taskShown(page)).hint, 'Задание 17 из 22', 'the round goes on where it was');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('«Проверь себя» on a phone: the mode switch and every answer take taps in 44 x 44 pixels', async () => {
+  const page = await newPage(browser, { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true });
+  await open(page, fileUrl);
+  await page.getByText('Проверь себя', { exact: true }).tap();
+  const tooSmall = () => page.evaluate(() => [...document.querySelectorAll('#modes label, #quiz button:not([hidden])')]
+    .filter((element) => element.offsetParent !== null)
+    .map((element) => [element.textContent.trim(), element.getBoundingClientRect()])
+    .filter(([, r]) => r.width < 44 || r.height < 44)
+    .map(([text, r]) => `${text}: ${r.width} x ${r.height}`));
+  assert.deepEqual(await tooSmall(), []);
+  await page.locator('#quiz-answers button').first().tap();
+  assert.deepEqual(await tooSmall(), [], 'with «Дальше» shown');
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), 'no sideways scrolling');
+  await page.context().close();
 });

@@ -75,3 +75,112 @@ test('progress: the truth tables walk completes it, and restoring drops unknown 
   assert.equal(fresh.tervix_progress(), 0x00f0, 'a start keeps the restored progress');
   assert.equal(fresh.tervix_completed(), 0);
 });
+
+// ---- «Проверь себя» (quiz_cases.h): every round of the table answered as its letters say,
+// each right answer told by the hand-written truth, never by the module.
+const { rightChoice, wrongChoice } = await import('./quiz_answers.mjs');
+const names = ['element', 'output', 'expression'];
+const taskOf = (q, textAt) => {
+  const kind = names[q.tervix_quiz_kind()];
+  const choices = [...Array(q.tervix_quiz_choice_count())].map((_, i) => textAt(q.tervix_quiz_choice_text(i)));
+  const inputs = [...Array(q.tervix_quiz_input_count())].map((_, i) => q.tervix_quiz_input(i));
+  return {
+    kind, choices, inputs,
+    element: textAt(q.tervix_quiz_element_label()).replace(/^ Элемент /, ''),
+    circuit: textAt(q.tervix_quiz_circuit_id()),
+  };
+};
+const quizCases = cases.quiz;
+
+for (const round of quizCases.rounds) {
+  test(`round ${round.name}: verdicts, first answers only, score and status`, async () => {
+    const { trainer: q, textAt } = await load();
+    q.tervix_quiz_begin(round.seed);
+    assert.equal(q.tervix_quiz_task_count(), round.taskCount);
+    const asked = [];
+    for (const [index, letter] of [...round.answers].entries()) {
+      assert.equal(q.tervix_quiz_current(), index);
+      assert.equal(textAt(q.tervix_quiz_output_text()), ' ?', `task ${index}: the output hidden until answered`);
+      const task = taskOf(q, textAt);
+      asked.push(task);
+      const right = rightChoice(task, quizCases);
+      const first = 'Rr'.includes(letter) ? right : wrongChoice(task, right);
+      assert.equal(q.tervix_quiz_answer(first), first === right ? 1 : 0, `task ${index} ${JSON.stringify(task)}`);
+      assert.equal(q.tervix_quiz_right_choice(), right);
+      if (task.kind !== 'expression') assert.equal(textAt(q.tervix_quiz_output_text()), ` ${right}`);
+      if (letter === 'r' || letter === 'w') {
+        assert.equal(q.tervix_quiz_answer(letter === 'r' ? wrongChoice(task, right) : right), -1, 'a second answer does not count');
+      }
+      assert.equal(q.tervix_quiz_advance(), 1);
+      assert.equal(q.tervix_quiz_advance(), 0, 'no skipping an unanswered task');
+    }
+    assert.equal(q.tervix_quiz_over(), 1);
+    assert.equal(q.tervix_quiz_answer(0), -1, 'no answers after the end');
+    assert.equal(q.tervix_quiz_right_count(), round.right);
+    assert.equal(q.tervix_quiz_score(), round.score);
+    assert.equal(['passed', 'failed', 'completed'][q.tervix_quiz_status(quizCases.masteryScore)], round.status);
+    assert.equal(q.tervix_quiz_status(-1), 2, 'without a mastery score the round completes');
+
+    // The round: all sixteen element combinations once each, then four outputs of circuits
+    // and two expressions, six different circuits.
+    const elementTasks = asked.slice(0, 16);
+    assert.ok(elementTasks.every((task) => task.kind === 'element'));
+    assert.equal(new Set(elementTasks.map((task) => `${task.element}${task.inputs}`)).size, 16);
+    assert.deepEqual(asked.slice(16).map((task) => task.kind), ['output', 'output', 'output', 'output', 'expression', 'expression']);
+    assert.equal(new Set(asked.slice(16).map((task) => task.circuit)).size, 6);
+    for (const task of asked.slice(20)) {
+      assert.equal(new Set(task.choices).size, 4, `four different expressions: ${task.choices}`);
+      assert.ok(task.choices.every((text) => !/[⊕≡]/.test(text)), `only the grade's elements: ${task.choices}`);
+    }
+
+    // The list at the end: each wrong task with the right answer and the answer given.
+    const wrong = [...round.answers].map((letter, index) => ('Ww'.includes(letter) ? index : -1)).filter((i) => i >= 0);
+    for (const index of wrong) {
+      const review = textAt(q.tervix_quiz_review(index));
+      const task = asked[index];
+      const right = rightChoice(task, quizCases);
+      assert.ok(review.includes(`верно ${task.choices[right]}, ваш ответ ${task.choices[wrongChoice(task, right)]}`), review);
+      assert.notEqual(q.tervix_quiz_given(index), q.tervix_quiz_right_of(index));
+    }
+  });
+}
+
+test('rounds: each attempt its own order; a saved round comes back, a damaged one does not', async () => {
+  const { trainer: q, textAt } = await load();
+  const orderOf = (seed) => {
+    q.tervix_quiz_begin(seed);
+    const order = [];
+    for (let i = 0; i < 16; i += 1) {
+      const task = taskOf(q, textAt);
+      order.push(`${task.element}${task.inputs}`);
+      q.tervix_quiz_answer(0);
+      q.tervix_quiz_advance();
+    }
+    return order.join(' ');
+  };
+  const orders = new Set([1, 2, 3, 0xffffffff].map(orderOf));
+  assert.equal(orders.size, 4, 'four seeds, four orders');
+  assert.equal(orderOf(7), orderOf(7), 'a seed makes its round again');
+
+  q.tervix_quiz_begin(0x1234abcd);
+  for (let i = 0; i < 5; i += 1) { q.tervix_quiz_answer(i % 2); q.tervix_quiz_advance(); }
+  const saved = textAt(q.tervix_quiz_saved());
+  assert.match(saved, /^1234abcd:[01]{5}$/);
+  const task = JSON.stringify(taskOf(q, textAt));
+  const right = q.tervix_quiz_right_count();
+  const restoreText = (module, text) => {
+    const bytes = new TextEncoder().encode(text);
+    new Uint8Array(module.trainer.memory.buffer, module.trainer.tervix_quiz_buffer(), bytes.length).set(bytes);
+    return module.trainer.tervix_quiz_restore(bytes.length);
+  };
+  const fresh = await load();
+  assert.equal(restoreText(fresh, saved), 1);
+  assert.equal(fresh.trainer.tervix_quiz_current(), 5);
+  assert.equal(fresh.trainer.tervix_quiz_right_count(), right);
+  assert.equal(JSON.stringify(taskOf(fresh.trainer, fresh.textAt)), task, 'the same task asked next');
+  for (const damaged of ['', ':', 'xyz:0', '123456789:0', '1234abcd:2', '1234abcd:0a', `1234abcd:${'0'.repeat(23)}`, '1234ABCD:0']) {
+    const other = await load();
+    assert.equal(restoreText(other, damaged), 0, JSON.stringify(damaged));
+    assert.equal(other.trainer.tervix_quiz_begun(), 0);
+  }
+});

@@ -1,11 +1,14 @@
-// Prints the behaviour table (behaviour_cases.h) as JSON for the web edition's tests:
+// Prints the behaviour table (behaviour_cases.h) and the table of «Проверь себя»
+// (quiz_cases.h) as JSON for the web edition's tests:
 // {"elementLabels": [...], "walks": [{"name", "rows": [{"click", "element", "backEnabled",
-// "nextEnabled", "inputA", "inputB", "output"}]}]}; "click" is "", "inputA", "inputB", "back"
-// or "next".
+// "nextEnabled", "inputA", "inputB", "output"}]}], "quiz": {"masteryScore", "elements": {name:
+// outputs}, "circuits": {id: outputs}, "rounds": [{"name", "seed", "answers", "taskCount",
+// "right", "score", "status"}]}}; "click" is "", "inputA", "inputB", "back" or "next".
 
 #include <cstdio>
 
 #include "web/tests/behaviour_cases.h"
+#include "web/tests/quiz_cases.h"
 
 namespace {
 
@@ -40,6 +43,21 @@ int main() {
     }
     std::printf("]}");
   }
-  std::printf("\n]}\n");
+  std::printf("\n],\n \"quiz\": {\"masteryScore\": %d,\n  \"elements\": {", quiz_cases::kMasteryScore);
+  for (std::size_t i = 0; i < quiz_cases::kElementTruth.size(); ++i) {
+    std::printf("%s\"%s\": \"%s\"", i ? ", " : "", quiz_cases::kElementTruth[i].name, quiz_cases::kElementTruth[i].outputs);
+  }
+  std::printf("},\n  \"circuits\": {");
+  for (std::size_t i = 0; i < quiz_cases::kCircuitTruth.size(); ++i) {
+    std::printf("%s\"%s\": \"%s\"", i ? ", " : "", quiz_cases::kCircuitTruth[i].name, quiz_cases::kCircuitTruth[i].outputs);
+  }
+  std::printf("},\n  \"rounds\": [");
+  for (std::size_t i = 0; i < quiz_cases::kRounds.size(); ++i) {
+    const quiz_cases::RoundCase& r = quiz_cases::kRounds[i];
+    std::printf("%s\n   {\"name\": \"%s\", \"seed\": %u, \"answers\": \"%s\", \"taskCount\": %d, \"right\": %d, "
+                "\"score\": %d, \"status\": \"%s\"}",
+                i ? "," : "", r.name, r.seed, r.answers, r.taskCount, r.right, r.score, r.status);
+  }
+  std::printf("]}}\n");
   return 0;
 }

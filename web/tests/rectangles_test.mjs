@@ -23,7 +23,8 @@ after(async () => { await browser.close(); });
 
 test('every control of the table stands where the program has it, within 2 pixels', async () => {
   assert.equal(program.size, layout.controls.length, 'the program reported every control');
-  const page = await newPage(browser, { viewport: { width: 420, height: 460 }, deviceScaleFactor: 1 });
+  // Room for the window at its 96-dpi size and the two switches under it.
+  const page = await newPage(browser, { viewport: { width: 420, height: 540 }, deviceScaleFactor: 1 });
   await open(page, `file://${pageFile}`);
   const onPage = await page.evaluate(() => {
     const client = document.getElementById('window').getBoundingClientRect();

@@ -65,7 +65,7 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   await clickAll(scoFrame, firstSession);
   calls = await callsOf(page);
   const progressValues = setValues(calls, 'cmi.suspend_data');
-  assert.equal(progressValues.at(-1), 'tervix-progress:ff', 'all four combinations of elements 1 and 2');
+  assert.equal(progressValues.at(-1), 'tervix-progress:ff;element:2;mode:trainer', 'all four combinations of elements 1 and 2, at element 2');
   assert.ok(calls.filter(([name]) => name === 'LMSCommit').length >= progressValues.length, 'each change committed');
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'not completed yet');
   assert.equal(await frame.locator('#element-name').textContent(), ' Элемент И');
@@ -74,7 +74,8 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   calls = await callsOf(page);
   assert.deepEqual(calls.map(([name]) => name).slice(-1), ['LMSFinish']);
   assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
-  assert.equal(saved.cmi.suspend_data, 'tervix-progress:ff');
+  assert.equal(saved.cmi.suspend_data, 'tervix-progress:ff;element:2;mode:trainer');
+  assert.match(setValues(calls, 'cmi.core.session_time').at(-1), /^\d{4}:\d{2}:\d{2}\.\d{2}$/, 'the session\'s time');
   assert.equal(saved.cmi.core.lesson_status, 'incomplete');
 
   // The second session: what the LMS kept is loaded back, the learner does elements 3 and 4.
@@ -84,17 +85,19 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   calls = await callsOf(page);
   assert.ok(calls.some(([name, element]) => name === 'LMSGetValue' && element === 'cmi.suspend_data'));
   const second = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
-  // The window starts at element 1 again; elements 1 and 2 need no more clicks.
-  await clickAll(second, [{ click: 'next' }, { click: 'next' }]);
+  // The window goes on at element 2, where the learner left; it needs no more clicks.
+  assert.equal(await frame.locator('#element-name').textContent(), ' Элемент И');
+  assert.equal(await frame.locator('#progress').textContent(), 'осталось 8 из 16');
+  await clickAll(second, [{ click: 'next' }]);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 3) + 1,
     truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'element 4 still to do');
-  assert.equal(setValues(calls, 'cmi.suspend_data').at(-1), 'tervix-progress:fff');
+  assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:fff;element:3;mode:trainer$/);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['completed']);
-  assert.equal(setValues(calls, 'cmi.suspend_data').at(-1), 'tervix-progress:ffff');
+  assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:ffff;element:4;mode:trainer$/);
   const lastSet = calls.findLastIndex(([name, element]) => name === 'LMSSetValue' && element === 'cmi.core.lesson_status');
   assert.ok(calls.slice(lastSet).some(([name]) => name === 'LMSCommit'), 'completion committed');
 
@@ -130,3 +133,181 @@ test('without an LMS the package\'s page is the plain page', async () => {
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+// ---- «Проверь себя» (quiz_cases.h) as the platform sees it: the score against the mastery
+// score of the manifest, every answer as an interaction, the session's time, a round resumed
+// in a second session; browsing; a platform that refuses.
+const { walkRound, checkEnd } = await import('./quiz_walk.mjs');
+const quizCases = cases.quiz;
+const scoFrameOf = (page) => page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
+const ready = (page) => page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.ready === 'true');
+const timespan = /^\d{4}:\d{2}:\d{2}\.\d{2}$/;
+const mastery = Number(/adlcp:masteryscore>(\d+)</.exec(readFileSync(join(site, 'sco', 'imsmanifest.xml'), 'utf8'))?.[1]);
+
+test('the manifest sets the mastery score the table judges by', () => {
+  assert.equal(mastery, quizCases.masteryScore);
+});
+
+// What the platform keeps of the interactions, in the order answered.
+const interactionsOf = (kept) => Object.values(kept.cmi.interactions ?? {})
+  .filter((i) => i && typeof i === 'object' && 'id' in i)
+  .map((i) => ({ id: i.id, type: i.type, response: i.student_response, pattern: i.correct_responses?.['0']?.pattern,
+    result: i.result, latency: i.latency }));
+const expectedInteraction = (task) => {
+  const key = (choice) => (task.kind === 'expression' ? 'abcd'[choice] : String(choice));
+  const id = task.kind === 'element'
+    ? `element-${{ 'ИЛИ': 'or', 'И': 'and', 'ИЛИ-НЕ': 'nor', 'И-НЕ': 'nand' }[task.element]}-${task.inputs.join('')}`
+    : task.kind === 'output' ? `circuit-${task.circuit}-${task.inputs.join('')}` : `expression-${task.circuit}`;
+  return { id, type: 'choice', response: key(task.given), pattern: key(task.right),
+    result: task.given === task.right ? 'correct' : 'wrong' };
+};
+
+for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery'].includes(r.name))) {
+  test(`«Проверь себя» in the LMS, two sessions: the round ${round.name}, score ${round.score}, ${round.status}, every answer an interaction`, async () => {
+    const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+    await page.goto(`${server.url}/harness.html`);
+    await page.evaluate((score) => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880;
+      window.startSession({ cmi: { student_data: { mastery_score: String(score) } } }); }, mastery);
+    await ready(page);
+    let frame = scoFrameOf(page);
+    await frame.getByText('Проверь себя', { exact: true }).click();
+    // The first session stops after 17 tasks.
+    const letters = [...round.answers];
+    await callsOf(page);
+    const asked = await walkRound(frame, round, quizCases, { to: 17 });
+    // The platform has each answer by the time the next task is asked.
+    await frame.waitForFunction(() => document.getElementById('hint').textContent.trim() === 'Задание 18 из 22');
+    let calls = await callsOf(page);
+    assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'incomplete already, nothing new while the round is under way');
+    assert.deepEqual(setValues(calls, 'cmi.core.score.raw'), []);
+    const saved = await page.evaluate(() => window.endSession());
+    calls = await callsOf(page);
+    assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
+    assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
+    assert.equal(saved.cmi.core.lesson_status, 'incomplete');
+    assert.match(saved.cmi.suspend_data, /;mode:quiz;round:[0-9a-f]{8}:[0-3]{17}$/);
+    assert.ok(saved.cmi.suspend_data.length <= 4096);
+    assert.equal(interactionsOf(saved).length, 17);
+
+    // The second session goes on at task 18 of the same round, in «Проверь себя».
+    await page.evaluate(({ kept, score }) => window.startSession({ cmi: { ...kept.cmi, student_data: { mastery_score: String(score) } } }),
+      { kept: saved, score: mastery });
+    await ready(page);
+    frame = scoFrameOf(page);
+    assert.equal(await frame.evaluate(() => document.querySelector('#modes input:checked').value), 'quiz');
+    assert.equal(await frame.locator('#progress').textContent(), 'осталось 5 из 22');
+    assert.equal(await frame.locator('#quiz-score').textContent(), `Верно: ${letters.slice(0, 17).filter((l) => 'Rr'.includes(l)).length} из 17`);
+    asked.push(...await walkRound(frame, round, quizCases, { from: 17 }));
+    await checkEnd(frame, round, asked);
+    calls = await callsOf(page);
+    assert.deepEqual(setValues(calls, 'cmi.core.score.raw'), [String(round.score)]);
+    assert.deepEqual(setValues(calls, 'cmi.core.score.min'), ['0']);
+    assert.deepEqual(setValues(calls, 'cmi.core.score.max'), ['100']);
+    assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['incomplete', round.status], 'incomplete while the round goes on, then judged');
+    const final = await page.evaluate(() => window.endSession());
+    calls = await callsOf(page);
+    assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
+    assert.equal(final.cmi.core.lesson_status, round.status);
+    assert.equal(Number(final.cmi.core.score.raw), round.score);
+    const kept = interactionsOf(final);
+    assert.equal(kept.length, round.taskCount);
+    kept.forEach((interaction, n) => {
+      const { latency, ...rest } = interaction;
+      assert.deepEqual(rest, expectedInteraction(asked[n]), `interaction ${n}`);
+      assert.match(latency, timespan, `interaction ${n}`);
+    });
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test('browse: the round is shown, nothing is scored and no status is set', async () => {
+  const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+  await page.goto(`${server.url}/harness.html`);
+  await page.evaluate(() => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880;
+    window.startSession({ cmi: { core: { lesson_mode: 'browse' }, student_data: { mastery_score: '80' } } }); });
+  await ready(page);
+  const frame = scoFrameOf(page);
+  await frame.getByText('Проверь себя', { exact: true }).click();
+  const round = quizCases.rounds.find((r) => r.name === 'AllRight');
+  await walkRound(frame, round, quizCases);
+  const kept = await page.evaluate(() => window.endSession());
+  const calls = await callsOf(page);
+  for (const element of ['cmi.core.lesson_status', 'cmi.core.score.raw', 'cmi.core.score.min', 'cmi.core.score.max']) {
+    assert.deepEqual(setValues(calls, element), [], element);
+  }
+  assert.equal(calls.filter(([name, element]) => name === 'LMSSetValue' && element.startsWith('cmi.interactions.')).length, 0);
+  assert.notEqual(kept.cmi.core.lesson_status, 'passed');
+  assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
+  await page.context().close();
+});
+
+test('a platform that refuses LMSInitialize: the plain page, and no more calls', async () => {
+  const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+  await page.goto(`${server.url}/harness.html`);
+  await page.evaluate(() => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880; window.startStandIn(true); });
+  await ready(page);
+  const frame = scoFrameOf(page);
+  await frame.click('#input-a');
+  await frame.getByText('Проверь себя', { exact: true }).click();
+  await frame.locator('#quiz-answers button').first().click();
+  assert.match(await frame.locator('#quiz-feedback').textContent(), /^Задание 1: (верно|неверно)/, 'the page works on');
+  assert.equal(await frame.locator('#lms-notice').textContent(), '', 'nothing to tell: there is no platform');
+  assert.equal(await frame.locator('#progress').textContent(), 'осталось 21 из 22');
+  await page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.URL === 'about:blank');
+  const calls = await callsOf(page);
+  assert.deepEqual(calls.map(([name]) => name), ['LMSInitialize'], 'no call after the refusal, none on leaving');
+  await page.context().close();
+});
+
+test('a platform that refuses LMSSetValue and LMSCommit: the pupil is told, the values go again at the next commit', async () => {
+  const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+  await page.goto(`${server.url}/harness.html`);
+  await page.evaluate(() => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880; window.startStandIn(false); });
+  await ready(page);
+  const frame = scoFrameOf(page);
+  await frame.getByText('Проверь себя', { exact: true }).click();
+  await callsOf(page);
+  await page.evaluate(() => { window.refusing = true; });
+  await frame.locator('#quiz-answers button').first().click();
+  let calls = await callsOf(page);
+  assert.ok(calls.some(([name]) => name === 'LMSGetLastError'));
+  assert.ok(calls.some(([name, code]) => name === 'LMSGetErrorString' && code === '101'));
+  const notice = await frame.locator('#lms-notice').textContent();
+  assert.match(notice, /^Результат пока не сохранён \(ошибка 101: General exception\)/);
+  assert.equal(notice.includes('\n'), false, 'one line');
+  // Refused, and refused again by the commit that tried it once more.
+  const refused = setValues(calls, 'cmi.interactions.0.id');
+  assert.ok(refused.length >= 1);
+
+  // The platform takes values again: the next commit sends what it refused, and the notice goes.
+  await page.evaluate(() => { window.refusing = false; });
+  await frame.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+  await frame.waitForFunction(() => document.getElementById('hint').textContent.trim() === 'Задание 2 из 22');
+  await frame.locator('#quiz-answers button').first().click();
+  calls = await callsOf(page);
+  assert.deepEqual(setValues(calls, 'cmi.interactions.0.id'), [refused[0]], 'the first answer sent again, once');
+  assert.equal(setValues(calls, 'cmi.interactions.1.id').length, 1);
+  assert.equal(await frame.locator('#lms-notice').textContent(), '');
+  const kept = await page.evaluate(() => window.kept);
+  assert.equal(kept['cmi.interactions.0.result'] !== undefined, true);
+  assert.match(kept['cmi.suspend_data'], /;round:[0-9a-f]{8}:[0-9]{2}$/);
+  await page.context().close();
+});
+
+for (const fromFrame of [false, true]) {
+  test(`the API found through the opener${fromFrame ? '\'s parent' : ''}: a window opened ${fromFrame ? 'by a frame' : 'by the platform'}`, async () => {
+    const page = await newPage(browser, { viewport: { width: 480, height: 520 } });
+    await page.goto(`${server.url}/harness.html`);
+    const [popup] = await Promise.all([page.waitForEvent('popup'), page.evaluate((f) => window.openSco(f), fromFrame)]);
+    await popup.waitForSelector('html[data-ready="true"]');
+    await popup.click('#input-a');
+    await popup.click('#input-b');
+    const calls = await callsOf(page);
+    assert.deepEqual(calls[0].slice(0, 1), ['LMSInitialize']);
+    assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['incomplete']);
+    assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:1;/);
+    await page.context().close();
+  });
+}

@@ -1,0 +1,317 @@
+'use strict';
+// «Проверь себя»: the page's second mode. The tasks, the right answers and the score come from
+// the module (web/quiz_round.h, compiled with the trainer); this script shows a task in the
+// window, takes the answer by a button or the keys 0 and 1, and reports each answer and the
+// round's score to the learning platform (scorm.js).
+const tervixQuiz = (() => {
+  // How long the answer and its verdict stay before the next task, unless «Дальше» is pressed.
+  const kVerdictMs = 1500;
+  const byId = (id) => document.getElementById(id);
+  const root = document.documentElement;
+
+  const attach = ({ trainer, textAt, data, pictureAt, draw, lms }) => {
+    const q = trainer;
+    const picture = byId('picture');
+    const windowBox = byId('window');
+    const inputs = [byId('input-a'), byId('input-b')];
+    const hint = byId('hint');
+    const hintText = hint.textContent;
+    const outputShown = byId('output-shown');
+    const outputSpoken = byId('output-spoken');
+    const elementName = byId('element-name');
+    const panel = byId('quiz');
+    const question = byId('quiz-question');
+    const answers = byId('quiz-answers');
+    const feedback = byId('quiz-feedback');
+    const scoreLine = byId('quiz-score');
+    const nextButton = byId('quiz-next');
+    const review = byId('quiz-review');
+    const reviewTitle = byId('quiz-review-title');
+    const wrongList = byId('quiz-wrong');
+    const again = byId('quiz-again');
+    const progressLine = byId('progress');
+    // A picture that has not arrived yet (the rest of the file is still coming) shows none.
+    const showPicture = (address) => {
+      if (address) picture.src = address;
+      else picture.removeAttribute('src');
+    };
+    const circuitById = new Map(data.circuits.map((circuit) => [circuit.id, circuit]));
+    const total = q.tervix_quiz_task_count();
+    const width = Number(getComputedStyle(root).getPropertyValue('--client-width')) || 420;
+    const height = Number(getComputedStyle(root).getPropertyValue('--client-height')) || 395;
+
+    let mode = 'trainer';
+    let shownAt = 0;
+    let advanceTimer = 0;
+    let reported = false;  // the finished round's score sent
+
+    const formOf = () => {
+      const checked = document.querySelector('#forms input:checked');
+      return data.forms.find((form) => checked && form.key === checked.value) || data.forms[0];
+    };
+    const seed = () => {
+      const words = new Uint32Array(1);
+      crypto.getRandomValues(words);
+      return words[0] >>> 0;
+    };
+
+    // ---- the round kept by the platform
+    const keep = () => {
+      lms.state.mode = mode;
+      lms.state.round = q.tervix_quiz_begun() ? textAt(q.tervix_quiz_saved()) : '';
+      lms.save();
+    };
+    const restore = (saved) => {
+      const bytes = new TextEncoder().encode(saved);
+      if (bytes.length > q.tervix_quiz_buffer_size()) return false;
+      new Uint8Array(q.memory.buffer, q.tervix_quiz_buffer(), bytes.length).set(bytes);
+      return q.tervix_quiz_restore(bytes.length) === 1;
+    };
+
+    // ---- showing
+    const values = [];
+    const clearValues = () => { while (values.length) values.pop().remove(); };
+    const showCircuitValues = (circuit) => {
+      clearValues();
+      if (q.tervix_quiz_kind() !== 1) return;
+      for (const slot of circuit.slots) {
+        const value = document.createElement('span');
+        value.className = 'circuit-value';
+        value.setAttribute('aria-hidden', 'true');
+        value.textContent = `= ${q.tervix_quiz_input(slot.input - 1)}`;
+        // The place the drawing left, as shares of the window: its left edge and baseline; the
+        // capitals stand about 0.73 of the size above the baseline.
+        const size = (100 * circuit.letterPx) / width;
+        value.style.left = `${(100 * slot.left) / width}%`;
+        value.style.top = `calc(${(100 * slot.baseline) / height}% - ${0.93 * size}cqw)`;
+        value.style.fontSize = `${size}cqw`;
+        windowBox.append(value);
+        values.push(value);
+      }
+    };
+
+    const renderProgress = () => {
+      if (mode === 'quiz') {
+        const left = total - q.tervix_quiz_answered_count();
+        progressLine.textContent = q.tervix_quiz_over() ? '' : `осталось ${left} из ${total}`;
+      } else if (lms.active) {
+        const tried = (trainer.tervix_progress() >>> 0).toString(2).replace(/0/g, '').length;
+        progressLine.textContent = tried < 16 ? `осталось ${16 - tried} из 16` : '';
+      } else {
+        progressLine.textContent = '';
+      }
+    };
+
+    const renderScore = () => {
+      scoreLine.textContent = `Верно: ${q.tervix_quiz_right_count()} из ${q.tervix_quiz_answered_count()}`;
+    };
+
+    const answerButtons = [];
+    const renderTask = () => {
+      const kind = q.tervix_quiz_kind();
+      const answered = q.tervix_quiz_answered() === 1;
+      root.dataset.task = kind === 0 ? 'element' : 'circuit';
+      hint.textContent = `  Задание ${q.tervix_quiz_current() + 1} из ${total}`;
+      if (kind === 0) {
+        clearValues();
+        const element = q.tervix_quiz_element();
+        showPicture(pictureAt(formOf().pictures[element - 1]));
+        elementName.textContent = textAt(q.tervix_quiz_element_label());
+        inputs.forEach((button, i) => {
+          const level = q.tervix_quiz_input(i);
+          button.textContent = ` ${level}`;
+          button.setAttribute('aria-label', `Вход X${i + 1}: ${level}`);
+          button.setAttribute('aria-disabled', 'true');
+        });
+      } else {
+        const circuit = circuitById.get(textAt(q.tervix_quiz_circuit_id()));
+        showPicture(pictureAt(circuit.picture));
+        showCircuitValues(circuit);
+      }
+      picture.alt = textAt(q.tervix_quiz_picture_words());
+      const output = textAt(q.tervix_quiz_output_text());
+      outputShown.textContent = output;
+      const spoken = `Выход Y: ${answered && kind !== 2 ? output.trim() : 'не определён'}`;
+      if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+      question.textContent = textAt(q.tervix_quiz_question());
+
+      const count = q.tervix_quiz_choice_count();
+      const given = q.tervix_quiz_given(q.tervix_quiz_current());
+      answers.replaceChildren();
+      answerButtons.length = 0;
+      for (let choice = 0; choice < count; choice += 1) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = textAt(q.tervix_quiz_choice_text(choice));
+        button.dataset.choice = String(choice);
+        if (answered) button.setAttribute('aria-disabled', 'true');
+        if (answered && choice === given) button.classList.add('chosen');
+        button.addEventListener('click', () => answer(choice));
+        answers.append(button);
+        answerButtons.push(button);
+      }
+      nextButton.hidden = !answered;
+      review.hidden = true;
+      renderScore();
+      renderProgress();
+    };
+
+    const renderEnd = () => {
+      clearValues();
+      root.dataset.task = 'over';
+      question.textContent = 'Проверка окончена.';
+      answers.replaceChildren();
+      nextButton.hidden = true;
+      const right = q.tervix_quiz_right_count();
+      scoreLine.textContent = `Верно: ${right} из ${total}`;
+      wrongList.replaceChildren();
+      for (let index = 0; index < total; index += 1) {
+        if (q.tervix_quiz_given(index) === q.tervix_quiz_right_of(index)) continue;
+        const item = document.createElement('li');
+        item.textContent = textAt(q.tervix_quiz_review(index));
+        wrongList.append(item);
+      }
+      reviewTitle.textContent = right === total ? 'Все ответы верны.' : 'Ошибки — посмотрите их ещё раз:';
+      review.hidden = false;
+      renderProgress();
+    };
+
+    const render = () => {
+      if (mode !== 'quiz') return;
+      if (q.tervix_quiz_over()) renderEnd();
+      else renderTask();
+    };
+
+    // ---- answering
+    const report = (index, result, latencyMs) => {
+      if (!lms.active || lms.browse) return;
+      const n = lms.interactionCount;
+      lms.interactionCount += 1;
+      const key = (choice) => String.fromCharCode(q.tervix_quiz_choice_key(index, choice));
+      const prefix = `cmi.interactions.${n}`;
+      lms.set(`${prefix}.id`, textAt(q.tervix_quiz_task_id(index)));
+      lms.set(`${prefix}.type`, 'choice');
+      lms.set(`${prefix}.student_response`, key(q.tervix_quiz_given(index)));
+      lms.set(`${prefix}.correct_responses.0.pattern`, key(q.tervix_quiz_right_of(index)));
+      lms.set(`${prefix}.result`, result === 1 ? 'correct' : 'wrong');
+      lms.set(`${prefix}.latency`, lms.timespan(latencyMs));
+    };
+    const reportScore = () => {
+      if (!lms.active || lms.browse || reported) return;
+      reported = true;
+      lms.set('cmi.core.score.raw', q.tervix_quiz_score());
+      lms.set('cmi.core.score.min', 0);
+      lms.set('cmi.core.score.max', 100);
+      lms.setStatus(['passed', 'failed', 'completed'][q.tervix_quiz_status(lms.masteryScore)]);
+    };
+
+    const advance = () => {
+      clearTimeout(advanceTimer);
+      if (q.tervix_quiz_advance() !== 1) return;
+      if (q.tervix_quiz_over()) {
+        reportScore();
+        keep();
+      }
+      render();
+      if (!q.tervix_quiz_over() && answerButtons[0]) answerButtons[0].focus();
+      else again.focus();
+      shownAt = performance.now();
+    };
+
+    function answer(choice) {
+      if (mode !== 'quiz' || q.tervix_quiz_over() || q.tervix_quiz_answered()) return;
+      const index = q.tervix_quiz_current();
+      const result = q.tervix_quiz_answer(choice);
+      if (result < 0) return;
+      const right = q.tervix_quiz_right_choice();
+      report(index, result, performance.now() - shownAt);
+      renderTask();
+      const rightText = textAt(q.tervix_quiz_choice_text(right));
+      // The verdict names its task: it stays in view after the next task comes.
+      feedback.textContent = result === 1 ? `Задание ${index + 1}: верно, ${rightText}.`
+        : `Задание ${index + 1}: неверно. Верный ответ: ${rightText}.`;
+      // The last answer finishes the round at once: its score is saved with the answer.
+      if (q.tervix_quiz_current() === total - 1) {
+        advance();
+        return;
+      }
+      keep();
+      nextButton.focus();
+      advanceTimer = setTimeout(advance, kVerdictMs);
+    }
+
+    const begin = () => {
+      q.tervix_quiz_begin(seed());
+      reported = false;
+      feedback.textContent = '';
+      if (!['passed', 'failed'].includes(lms.status)) lms.setStatus('incomplete');
+      keep();
+      render();
+      shownAt = performance.now();
+      if (answerButtons[0]) answerButtons[0].focus();
+    };
+
+    // ---- the modes
+    const setMode = (next) => {
+      mode = next === 'quiz' ? 'quiz' : 'trainer';
+      root.dataset.mode = mode;
+      panel.hidden = mode !== 'quiz';
+      for (const radio of document.querySelectorAll('#modes input')) radio.checked = radio.value === mode;
+      clearTimeout(advanceTimer);
+      if (mode === 'quiz') {
+        if (!q.tervix_quiz_begun()) {
+          begin();
+          return;
+        }
+        render();
+        shownAt = performance.now();
+      } else {
+        delete root.dataset.task;
+        clearValues();
+        hint.textContent = hintText;
+        for (const button of inputs) button.removeAttribute('aria-disabled');
+        draw();
+        renderProgress();
+      }
+      keep();
+    };
+
+    // The input buttons show a task's inputs and take no clicks in a task.
+    for (const button of inputs) {
+      button.addEventListener('click', (event) => {
+        if (mode !== 'quiz') return;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+      }, { capture: true });
+      // After the trainer's own handler: what is left to try.
+      button.addEventListener('click', renderProgress);
+    }
+    // The trainer's own handlers redraw its window; in a task the task is drawn again over it.
+    const redrawTask = () => { if (mode === 'quiz') render(); };
+    for (const radio of document.querySelectorAll('#forms input')) radio.addEventListener('change', redrawTask);
+    window.addEventListener('hashchange', redrawTask);
+    for (const radio of document.querySelectorAll('#modes input')) {
+      radio.addEventListener('change', () => setMode(radio.value));
+    }
+    nextButton.addEventListener('click', advance);
+    again.addEventListener('click', begin);
+    document.addEventListener('keydown', (event) => {
+      if (mode !== 'quiz' || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key !== '0' && event.key !== '1') return;
+      if (q.tervix_quiz_over() || q.tervix_quiz_answered() || q.tervix_quiz_kind() === 2) return;
+      event.preventDefault();
+      answer(Number(event.key));
+    });
+
+    // A session that goes on: the round the platform kept, and the mode it was in.
+    if (lms.active && lms.state.round) restore(lms.state.round);
+    if (lms.active) {
+      lms.onFinish(() => {
+        keep();
+        return !q.tervix_quiz_begun() || q.tervix_quiz_over() === 1;
+      });
+    }
+    setMode(lms.active && lms.state.mode === 'quiz' ? 'quiz' : 'trainer');
+  };
+  return { attach };
+})();
