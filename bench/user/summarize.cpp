@@ -81,19 +81,27 @@ std::string Ratio(const bench::Estimate& ratio) {
   return text;
 }
 
-void PrintSubjects(const Table& table, const char* what) {
-  std::printf("| %s | first painted window | quartiles | rounds | PSS after start, all its "
-              "processes | processes |\n|---|---|---|---|---|---|\n", what);
+// `memory`: whether the PSS holds all the subject's processes. A new account's prefix is made
+// under a temporary name, whose processes the count cannot find.
+void PrintSubjects(const Table& table, const char* what, bool memory) {
+  if (memory) {
+    std::printf("| %s | first painted window | quartiles | rounds | PSS after start, all its "
+                "processes | processes |\n|---|---|---|---|---|---|\n", what);
+  } else {
+    std::printf("| %s | first painted window | quartiles | rounds |\n|---|---|---|---|\n", what);
+  }
   for (const std::string& name : table.order) {
     const Subject& subject = table.subjects.at(name);
     const bench::Spread window = bench::Quartiles(subject.windowMs);
     const bench::Spread pss = bench::Quartiles(subject.pssKib);
     char quartiles[64] = "-";
     if (window.count) std::snprintf(quartiles, sizeof quartiles, "%s-%s", Ms(window.lower).c_str(), Ms(window.upper).c_str());
-    char memory[32] = "-";
-    if (pss.count) std::snprintf(memory, sizeof memory, "%.1f MiB", pss.median / 1024);
-    std::printf("| %s | %s | %s | %zu | %s | %.0f |\n", name.c_str(), Ms(window.median).c_str(),
-                quartiles, window.count, memory, bench::Quartiles(subject.processes).median);
+    char megabytes[32] = "-";
+    if (pss.count) std::snprintf(megabytes, sizeof megabytes, "%.1f MiB", pss.median / 1024);
+    std::printf("| %s | %s | %s | %zu |", name.c_str(), Ms(window.median).c_str(), quartiles,
+                window.count);
+    if (memory) std::printf(" %s | %.0f |", megabytes, bench::Quartiles(subject.processes).median);
+    std::printf("\n");
   }
 }
 
@@ -175,7 +183,7 @@ int main(int argc, char** argv) {
   }
   if (tables.count("warm")) {
     const Table& warm = tables.at("warm");
-    PrintSubjects(warm, "program, started by");
+    PrintSubjects(warm, "program, started by", true);
     std::printf("\n");
     PrintGoalHeader();
     for (const Goal& goal : kWarmGoals) PrintGoal(warm, goal.subject, goal);
@@ -184,7 +192,7 @@ int main(int argc, char** argv) {
   if (tables.count("cold")) {
     const Table& cold = tables.at("cold");
     std::printf("\n");
-    PrintSubjects(cold, "first start of a new account, and the same cold start");
+    PrintSubjects(cold, "first start of a new account, and the same cold start", false);
     std::printf("\n");
     PrintGoalHeader();
     bool found = false;
