@@ -84,7 +84,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (option == "--soak-steps" && hasValue) {
       options.soakSteps = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--rounds N] [--soak-steps N] [--scale]\n",
+      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--arch win64|win32] [--rounds N] [--soak-steps N] [--scale]\n",
                    option.c_str());
       return false;
     }
