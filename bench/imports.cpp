@@ -37,10 +37,12 @@ Imports ReadImports(const std::string& path) {
     }
     return file.size();
   };
-  // PE32: the data directories start 96 bytes in; the import table is the second one, the
-  // delay-load table the fourteenth.
+  // The data directories start 96 bytes into a PE32 optional header (a 32-bit build) and 112
+  // into a PE32+ one (a 64-bit build), whose image base is 8 bytes wide; the import table is
+  // the second one, the delay-load table the fourteenth.
+  const std::size_t directories = optional + (u16(optional) == IMAGE_NT_OPTIONAL_HDR64_MAGIC ? 112 : 96);
   for (const int directory : {IMAGE_DIRECTORY_ENTRY_IMPORT, IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT}) {
-    const DWORD tableRva = u32(optional + 96 + directory * 8);
+    const DWORD tableRva = u32(directories + directory * 8);
     if (!tableRva) continue;
     const std::size_t descriptorSize = directory == IMAGE_DIRECTORY_ENTRY_IMPORT ? 20 : 32;
     const std::size_t nameField = directory == IMAGE_DIRECTORY_ENTRY_IMPORT ? 12 : 4;

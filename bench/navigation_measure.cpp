@@ -58,22 +58,27 @@ void StopNavigationSubject(NavigationSubject& subject) {
 
 }  // namespace
 
-bool MeasureNavigation(const std::string& dir, NavigationSubject& program,
-                       NavigationSubject& baseline, int rounds) {
-  bool ready = StartNavigationSubject(dir, program, {0, 0});
-  if (ready) {
-    // The baseline in the opposite corner of the screen.
-    const RECT frame = driver::ScreenRect(program.window);
-    ready = StartNavigationSubject(dir, baseline,
-                                   {GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left),
-                                    GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)});
+bool MeasureNavigation(const std::string& dir, std::vector<NavigationSubject>& subjects, int rounds) {
+  bool ready = true;
+  // Side by side from the left, so that each one's pixels are its own.
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  int left = 0;
+  for (NavigationSubject& subject : subjects) {
+    ready = ready && StartNavigationSubject(dir, subject, {left, 0});
+    if (!ready) break;
+    const RECT frame = driver::ScreenRect(subject.window);
+    left += frame.right - frame.left;
+    if (left > width) {
+      std::printf("navigation: %zu windows do not fit side by side on a screen %d wide\n",
+                  subjects.size(), width);
+      ready = false;
+    }
   }
+  RoundOrder order(subjects.size());
   for (int round = 0; ready && round < rounds; ++round) {
-    NavigationRound(round % 2 == 0 ? program : baseline);
-    NavigationRound(round % 2 == 0 ? baseline : program);
+    for (const std::size_t which : order.Next()) NavigationRound(subjects[which]);
   }
-  StopNavigationSubject(program);
-  StopNavigationSubject(baseline);
+  for (NavigationSubject& subject : subjects) StopNavigationSubject(subject);
   return ready;
 }
 

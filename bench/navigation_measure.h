@@ -34,9 +34,9 @@ struct NavigationSubject {
   }
 };
 
-// The program at the top left, the baseline in the opposite corner, stepped in turn for
-// `rounds` rounds; false when either does not show its elements.
-bool MeasureNavigation(const std::string& dir, NavigationSubject& program,
-                       NavigationSubject& baseline, int rounds);
+// The subjects side by side along the top of the screen, each stepped once a round in an order
+// shuffled anew every round, for `rounds` rounds; false when one does not show its elements.
+// The screen must be wide enough for all of them.
+bool MeasureNavigation(const std::string& dir, std::vector<NavigationSubject>& subjects, int rounds);
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/bench_windows.h"
+#include "bench/stats.h"
 #include "tests/driver/driver.h"
 
 namespace bench {
@@ -61,11 +62,12 @@ bool MeasureStartup(const std::string& dir, std::vector<StartupSubject>& subject
   for (const StartupSubject& subject : subjects) {
     readers.push_back(std::make_unique<ScreenReader>(subject.client));
   }
-  const std::size_t count = subjects.size();
+  // Each round in an order shuffled anew (seeded, so every run the same): forwards and
+  // backwards in turn ran the last subject twice in a row at every other round boundary, and
+  // the first never, which set an identical copy apart from its original.
+  RoundOrder order(subjects.size());
   for (int round = 0; round < rounds; ++round) {
-    // Forwards, then backwards, so that no subject always follows the same one.
-    for (std::size_t turn = 0; turn < count; ++turn) {
-      const std::size_t which = round % 2 == 0 ? turn : count - 1 - turn;
+    for (const std::size_t which : order.Next()) {
       subjects[which].samples.push_back(StartupRun(dir, subjects[which], *readers[which]));
     }
   }

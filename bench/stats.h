@@ -95,6 +95,25 @@ inline constexpr int kResamples = 4000;
 inline constexpr std::uint64_t kSeed = 20;
 inline constexpr double kConfidence = 0.95;
 
+// The order of a round's subjects, shuffled anew for every round from a fixed seed, so that
+// no subject always follows the same one and every run takes the same orders.
+class RoundOrder {
+ public:
+  explicit RoundOrder(std::size_t subjects, std::uint64_t seed = kSeed) : shuffler_(seed) {
+    for (std::size_t i = 0; i < subjects; ++i) order_.push_back(i);
+  }
+  const std::vector<std::size_t>& Next() {
+    for (std::size_t i = order_.size(); i > 1; --i) {
+      std::swap(order_[i - 1], order_[shuffler_.Below(i)]);
+    }
+    return order_;
+  }
+
+ private:
+  Resampler shuffler_;
+  std::vector<std::size_t> order_;
+};
+
 // The median of the per-round ratios, the 95 % percentile interval of that median over
 // bootstrap resamples of the rounds, and the quartiles of the ratios as their spread.
 struct Estimate {
@@ -149,6 +168,14 @@ inline bool CanJudge(const Estimate& identical, double goal) {
   const double margin = goal - 1;
   return identical.count > 0 && identical.low <= 1 && identical.high >= 1 &&
          identical.high - 1 < margin && 1 - identical.low < margin;
+}
+
+// The verdict a run can defend: the goal's own verdict only where its A/A says the run is long
+// enough to judge it, else that it is too short; no verdict at all from a goal without an A/A.
+inline const char* JudgedVerdict(const Estimate& ratio, double goal, const Estimate& identical) {
+  if (ratio.count == 0) return "NOT MEASURED";
+  if (!CanJudge(identical, goal)) return "too few rounds to judge (A/A)";
+  return Verdict(ratio, goal);
 }
 
 }  // namespace bench

@@ -52,13 +52,13 @@ constexpr char kRequiredBaselineExe[] = BENCH_REQUIRED_BASELINE_EXE;
 constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
 constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
 
-// Enough for the A/A interval to come within a goal of 1.03 on a shared machine: 60 rounds
-// left it at +-0.05.
+// Enough for the A/A interval to come within a goal of 1.02 on a quiet machine: 60 rounds
+// left it at +-0.05, 900 at +-0.006.
 constexpr int kDefaultRounds = 300;
 constexpr int kDefaultSoakSteps = 100000;
 
 // Against the floors: what the program must do and nothing more.
-constexpr double kStartupGoal = 1.03;     // the controls baseline
+constexpr double kStartupGoal = 1.02;     // the required-work baseline
 constexpr double kNavigationGoal = 1.03;  // the navigation baseline
 constexpr double kRepaintGoal = 1.02;     // the required calls
 constexpr long kSizeGoalBytes = 24 * 1024;
@@ -84,7 +84,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (option == "--soak-steps" && hasValue) {
       options.soakSteps = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--rounds N] [--soak-steps N] [--scale]\n",
+      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--arch win64|win32] [--rounds N] [--soak-steps N] [--scale]\n",
                    option.c_str());
       return false;
     }
@@ -124,20 +124,11 @@ std::string RatioText(const Estimate& ratio) {
   return text;
 }
 
-// The verdict, and whether the identical program's interval lets the run judge the goal.
-std::string Result(const Estimate& ratio, double goal, const Estimate* identical) {
-  std::string result = bench::Verdict(ratio, goal);
-  if (identical && ratio.count > 0 && !bench::CanJudge(*identical, goal)) {
-    result += "; the run is too short to judge (A/A)";
-  }
-  return result;
-}
-
 // The medians of both, the median paired ratio with its interval and quartiles and, with a
-// goal, the verdict.
+// goal, the verdict its A/A (`identical`) allows.
 Estimate PrintRatioRow(const char* what, const std::vector<double>& subject,
                        const std::vector<double>& baseline, const char* unit, double goal = 0,
-                       const Estimate* identical = nullptr) {
+                       const Estimate& identical = Estimate{}) {
   const Estimate ratio = bench::PairedEstimate(subject, baseline);
   char goalText[32] = "";
   if (goal > 0) std::snprintf(goalText, sizeof goalText, "<= %.2f", goal);
@@ -146,7 +137,7 @@ Estimate PrintRatioRow(const char* what, const std::vector<double>& subject,
               Figure(bench::Quartiles(baseline).median, unit).c_str(), ratio.median,
               Range(ratio.low, ratio.high).c_str(),
               Range(ratio.spread.lower, ratio.spread.upper).c_str(), goalText,
-              goal > 0 ? Result(ratio, goal, identical).c_str() : "", ratio.count);
+              goal > 0 ? bench::JudgedVerdict(ratio, goal, identical) : "", ratio.count);
   return ratio;
 }
 
@@ -185,7 +176,7 @@ void PrintSoakRows(const InProcessResult& result) {
 // The scale runs: the start-up and the step against their baselines with larger pictures.
 
 void MeasureScale(const Options& options) {
-  std::printf("\n| pictures | start-up: tervix.exe | controls baseline | ratio [95 %% interval] | "
+  std::printf("\n| pictures | start-up: tervix.exe | required-work baseline | ratio [95 %% interval] | "
               "step: tervix.exe | navigation baseline | ratio [95 %% interval] |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
   for (const PictureSize size : kScaleSizes) {
@@ -198,12 +189,14 @@ void MeasureScale(const Options& options) {
       continue;
     }
     std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
-                                        {"controls baseline", kControlsBaselineExe}};
+                                        {"required-work baseline", kRequiredBaselineExe}};
     const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
-    NavigationSubject program{"tervix.exe", driver::kTervixExe};
-    NavigationSubject baseline{"navigation baseline", kNavigationBaselineExe};
-    const bool navigationMeasured =
-        MeasureNavigation(dir.path(), program, baseline, options.rounds);
+    std::vector<NavigationSubject> navigation;
+    navigation.emplace_back("tervix.exe", driver::kTervixExe);
+    navigation.emplace_back("navigation baseline", kNavigationBaselineExe);
+    const bool navigationMeasured = MeasureNavigation(dir.path(), navigation, options.rounds);
+    const NavigationSubject& program = navigation[0];
+    const NavigationSubject& baseline = navigation[1];
     const auto median = [](const std::vector<double>& samples) {
       return bench::Quartiles(samples).median;
     };
@@ -245,21 +238,23 @@ int main(int argc, char** argv) {
                                       {"controls baseline", kControlsBaselineExe},
                                       {"required-work baseline", kRequiredBaselineExe}};
   const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
-  DeleteFileA(copy.c_str());
 
   std::printf("navigation, %d rounds...\n", options.rounds);
-  NavigationSubject program{"tervix.exe", driver::kTervixExe};
-  NavigationSubject baseline{"navigation baseline", kNavigationBaselineExe};
-  const bool navigationMeasured = MeasureNavigation(dir.path(), program, baseline, options.rounds);
+  enum { kNavigationProgram, kNavigationCopy, kNavigationBaseline };
+  std::vector<NavigationSubject> navigation;
+  navigation.emplace_back("tervix.exe", driver::kTervixExe);
+  navigation.emplace_back("its copy", copy);
+  navigation.emplace_back("navigation baseline", kNavigationBaselineExe);
+  const bool navigationMeasured = MeasureNavigation(dir.path(), navigation, options.rounds);
+  DeleteFileA(copy.c_str());
 
   std::printf("help program, %d rounds...\n", options.rounds);
   std::vector<double> helpFull, helpData;
+  bench::RoundOrder helpOrder(2);
   for (int round = 0; round < options.rounds; ++round) {
-    const bool fullFirst = round % 2 == 0;
-    const double first = HelpLoadRun(fullFirst);
-    const double second = HelpLoadRun(!fullFirst);
-    helpFull.push_back(fullFirst ? first : second);
-    helpData.push_back(fullFirst ? second : first);
+    for (const std::size_t which : helpOrder.Next()) {
+      (which == 0 ? helpFull : helpData).push_back(HelpLoadRun(which == 0));
+    }
   }
 
   std::printf("repaint, %d rounds of %d erases; soak, %d steps...\n", options.rounds,
@@ -280,10 +275,12 @@ int main(int argc, char** argv) {
   PrintHeader();
   if (startupMeasured) {
     const Estimate identical = bench::PairedEstimate(startup[kCopy].samples, startup[kTervix].samples);
-    PrintRatioRow("start-up, against the controls baseline", startup[kTervix].samples,
-                  startup[kControls].samples, "ms", kStartupGoal, &identical);
+    PrintRatioRow("start-up, against the required-work baseline", startup[kTervix].samples,
+                  startup[kRequired].samples, "ms", kStartupGoal, identical);
     PrintRatioRow("- A/A: its identical copy against tervix.exe", startup[kCopy].samples,
                   startup[kTervix].samples, "ms");
+    PrintRatioRow("- tervix.exe against the controls baseline", startup[kTervix].samples,
+                  startup[kControls].samples, "ms");
     PrintRatioRow("- tervix.exe against the picture baseline", startup[kTervix].samples,
                   startup[kPicture].samples, "ms");
     PrintRatioRow("- tervix.exe against the bare baseline", startup[kTervix].samples,
@@ -294,18 +291,27 @@ int main(int argc, char** argv) {
                   startup[kBare].samples, "ms");
     PrintRatioRow("- controls baseline against the picture one", startup[kControls].samples,
                   startup[kPicture].samples, "ms");
-    PrintRatioRow("- tervix.exe against the required-work baseline", startup[kTervix].samples,
-                  startup[kRequired].samples, "ms");
     PrintRatioRow("- required-work baseline against the controls one", startup[kRequired].samples,
                   startup[kControls].samples, "ms");
   } else {
     std::printf("| start-up | not measured | | | | | <= %.2f | NOT MEASURED | |\n", kStartupGoal);
   }
-  PrintRatioRow("- help program as a full library against as a data file", helpFull, helpData,
-                "ms");
+  if (bench::Quartiles(helpFull).count == 0 && bench::Quartiles(helpData).count > 0) {
+    std::printf("| - help program as a data file (as a full library it cannot be mapped in this "
+                "build) | %s | | | | | | | %zu |\n",
+                Figure(bench::Quartiles(helpData).median, "ms").c_str(), bench::Quartiles(helpData).count);
+  } else {
+    PrintRatioRow("- help program as a full library against as a data file", helpFull, helpData,
+                  "ms");
+  }
   if (navigationMeasured) {
-    PrintRatioRow("navigation, three steps a round", program.RoundSamples(),
-                  baseline.RoundSamples(), "ms", kNavigationGoal);
+    const std::vector<double> programSteps = navigation[kNavigationProgram].RoundSamples();
+    const Estimate identical =
+        bench::PairedEstimate(navigation[kNavigationCopy].RoundSamples(), programSteps);
+    PrintRatioRow("navigation, three steps a round", programSteps,
+                  navigation[kNavigationBaseline].RoundSamples(), "ms", kNavigationGoal, identical);
+    PrintRatioRow("- A/A: its identical copy against tervix.exe",
+                  navigation[kNavigationCopy].RoundSamples(), programSteps, "ms");
   } else {
     std::printf("| navigation | not measured | | | | | <= %.2f | NOT MEASURED | |\n",
                 kNavigationGoal);
@@ -314,7 +320,7 @@ int main(int argc, char** argv) {
   const Estimate repaintIdentical =
       bench::PairedEstimate(repaint[bench::kProgramAgain], repaint[bench::kProgramErase]);
   PrintRatioRow("repaint, against the required calls", repaint[bench::kProgramErase],
-                repaint[bench::kBaselineErase], "us", kRepaintGoal, &repaintIdentical);
+                repaint[bench::kBaselineErase], "us", kRepaintGoal, repaintIdentical);
   PrintRatioRow("- A/A: the same erase again against it", repaint[bench::kProgramAgain],
                 repaint[bench::kProgramErase], "us");
   PrintRatioRow("- the handler called directly", repaint[bench::kHandlerAlone], repaint[bench::kBaselineErase],
@@ -346,7 +352,7 @@ int main(int argc, char** argv) {
               "  required-work baseline: plus the program's two icons and its link label (the class, its hand cursor, the control).\n");
   std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
               " element's settled image, steps 1->2, 2->3, 3->4,\n  the three together one"
-              " sample of the round.\n");
+              " sample of the round; tervix.exe, its copy and the baseline side by side.\n");
   std::printf("repaint: per WM_ERASEBKGND on a memory DC, %d x %d client, %d erases a sample;"
               " the required calls: CreateCompatibleDC, SelectObject\n  of the picture, BitBlt,"
               " DeleteDC and SetWindowLongPtrA(DWLP_MSGRESULT), in a dialog of the same"
@@ -358,12 +364,14 @@ int main(int argc, char** argv) {
   for (const auto& reading : inProcess.soak) std::printf(" %d:%lld", reading.steps, reading.privateBytes);
   std::printf("\n  GDI objects (every GDI handle index whose GetObjectType is not 0):");
   for (const auto& reading : inProcess.soak) std::printf(" %d:%d", reading.steps, reading.gdiObjects);
-  std::printf("\nratios: the median of the ratios paired within a round; its 95 %% interval"
+  std::printf("\nrounds: every subject once a round, in an order shuffled anew each round (seed %llu).\n"
+              "ratios: the median of the ratios paired within a round; its 95 %% interval"
               " from %d bootstrap resamples of the rounds (seed %llu);\n  the quartiles of the"
               " ratios as their spread. A goal is met when the interval's upper end is within"
-              " it, missed when its\n  lower end is beyond it, undecided otherwise; the run is"
-              " too short to judge a goal when the A/A interval does not hold 1\n  or reaches"
+              " it, missed when its\n  lower end is beyond it, undecided otherwise; no verdict"
+              " (too few rounds to judge) when the goal's A/A interval does not hold 1\n  or reaches"
               " from 1 as far as the goal.\n",
+              static_cast<unsigned long long>(bench::kSeed),
               bench::kResamples, static_cast<unsigned long long>(bench::kSeed));
 
   if (options.scale) {

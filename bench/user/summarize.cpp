@@ -1,11 +1,12 @@
 // Reads the samples of `tools/bench --user` and prints its tables in Markdown, with the same
 // arithmetic as the bench of the program itself (bench/stats.h): medians, quartiles and the
-// bootstrap interval of the median paired ratio, rounds resampled whole.
+// bootstrap interval of the median paired ratio, rounds resampled whole; a goal's verdict
+// only where its own A/A lets the run judge it.
 //
 //   summarize SAMPLES
 //
 // SAMPLES holds one line a run: "warm|cold ROUND SUBJECT WINDOW_MS PSS_KIB PROCESSES", "-" for
-// what was not taken; subjects print in the order they first appear.
+// what was not taken, "_" for a space in SUBJECT.
 
 #include <cstdio>
 #include <fstream>
@@ -18,9 +19,32 @@
 
 namespace {
 
-// The goals of the Linux launcher: a warm start at most this times a start with Wine's server
-// up, the first start at most this times a bare wineboot in a fresh prefix.
-constexpr double kLauncherGoal = 1.1;
+// The subjects as bench/user/run names them.
+const char kUp[] = "tervix, wine tervix.exe, server up";
+const char kUpAgain[] = "tervix, wine tervix.exe, server up, again";
+const char kDown[] = "tervix, wine tervix.exe, no server";
+const char kDownAgain[] = "tervix, wine tervix.exe, no server, again";
+const char kLauncherWarm[] = "tervix, Linux launcher, warm";
+const char kLauncherEnded[] = "tervix, Linux launcher, its server ended";
+const char kColdDown[] = "wine tervix.exe, no server";
+const char kColdDownAgain[] = "wine tervix.exe, no server, again";
+const char kNewAccountPrefix[] = "tervix, Linux launcher, new account";
+const char* const kPeers[] = {"glogic", "logisim (its splash)", "logisim -nosplash"};
+
+// A goal: the subject at most `goal` times the reference, judged with the reference's A/A
+// (the reference again, in a second prefix, against the reference).
+struct Goal {
+  const char* subject;
+  const char* reference;
+  const char* again;
+  double goal;
+};
+
+const Goal kWarmGoals[] = {
+    {kLauncherWarm, kUp, kUpAgain, 1.1},
+    {kLauncherEnded, kDown, kDownAgain, 1.1},
+};
+const double kNewAccountGoal = 1.5;
 
 struct Subject {
   std::vector<double> windowMs;  // by round
@@ -29,8 +53,12 @@ struct Subject {
 };
 
 struct Table {
-  std::vector<std::string> order;
+  std::vector<std::string> order;  // as first seen
   std::map<std::string, Subject> subjects;
+  const Subject* Find(const std::string& name) const {
+    const auto found = subjects.find(name);
+    return found == subjects.end() ? nullptr : &found->second;
+  }
 };
 
 double Value(const std::string& text) { return text == "-" ? bench::kNoSample : std::stod(text); }
@@ -53,56 +81,67 @@ std::string Ratio(const bench::Estimate& ratio) {
   return text;
 }
 
-void PrintWarm(const Table& table, const std::string& reference, const std::string& launcher) {
-  std::printf("| program, started by | first painted window | quartiles | rounds | against %s: "
-              "ratio [95 %% interval] | PSS after start, all its processes | processes |\n",
-              reference.c_str());
-  std::printf("|---|---|---|---|---|---|---|\n");
-  const Subject& base = table.subjects.at(reference);
+// `memory`: whether the PSS holds all the subject's processes. A new account's prefix is made
+// under a temporary name, whose processes the count cannot find.
+void PrintSubjects(const Table& table, const char* what, bool memory) {
+  if (memory) {
+    std::printf("| %s | first painted window | quartiles | rounds | PSS after start, all its "
+                "processes | processes |\n|---|---|---|---|---|---|\n", what);
+  } else {
+    std::printf("| %s | first painted window | quartiles | rounds |\n|---|---|---|---|\n", what);
+  }
   for (const std::string& name : table.order) {
     const Subject& subject = table.subjects.at(name);
     const bench::Spread window = bench::Quartiles(subject.windowMs);
     const bench::Spread pss = bench::Quartiles(subject.pssKib);
-    const bench::Spread processes = bench::Quartiles(subject.processes);
-    char quartiles[64];
-    std::snprintf(quartiles, sizeof quartiles, "%.1f-%.1f", window.lower, window.upper);
-    char memory[32];
-    std::snprintf(memory, sizeof memory, "%.1f MiB", pss.median / 1024);
-    std::printf("| %s | %s | %s | %zu | %s | %s | %.0f |\n", name.c_str(), Ms(window.median).c_str(),
-                quartiles, window.count,
-                name == reference ? "1" : Ratio(bench::PairedEstimate(subject.windowMs, base.windowMs)).c_str(),
-                memory, processes.median);
-  }
-  if (table.subjects.count(launcher)) {
-    const bench::Estimate ratio =
-        bench::PairedEstimate(table.subjects.at(launcher).windowMs, base.windowMs);
-    std::printf("\ngoal: %s at most %.2f x %s: %s [%.3f-%.3f]: %s\n", launcher.c_str(),
-                kLauncherGoal, reference.c_str(), ratio.count ? "ratio" : "no ratio", ratio.low,
-                ratio.high, bench::Verdict(ratio, kLauncherGoal));
+    char quartiles[64] = "-";
+    if (window.count) std::snprintf(quartiles, sizeof quartiles, "%s-%s", Ms(window.lower).c_str(), Ms(window.upper).c_str());
+    char megabytes[32] = "-";
+    if (pss.count) std::snprintf(megabytes, sizeof megabytes, "%.1f MiB", pss.median / 1024);
+    std::printf("| %s | %s | %s | %zu |", name.c_str(), Ms(window.median).c_str(), quartiles,
+                window.count);
+    if (memory) std::printf(" %s | %.0f |", megabytes, bench::Quartiles(subject.processes).median);
+    std::printf("\n");
   }
 }
 
-void PrintCold(const Table& table, const std::string& reference, const std::string& launcher) {
-  std::printf("| first start, in a fresh prefix | median | fastest-slowest | runs | against %s: "
-              "ratio [95 %% interval] |\n", reference.c_str());
-  std::printf("|---|---|---|---|---|\n");
-  const Subject& base = table.subjects.at(reference);
-  for (const std::string& name : table.order) {
-    const Subject& subject = table.subjects.at(name);
-    const std::vector<double> taken = bench::TakenSorted(subject.windowMs);
-    const bench::Spread window = bench::Quartiles(taken);
-    const std::string range =
-        taken.empty() ? "-" : Ms(taken.front()) + " - " + Ms(taken.back());
-    std::printf("| %s | %s | %s | %zu | %s |\n", name.c_str(), Ms(window.median).c_str(),
-                range.c_str(), window.count,
-                name == reference ? "1" : Ratio(bench::PairedEstimate(subject.windowMs, base.windowMs)).c_str());
+// One goal row: the ratio, the A/A beside it and the verdict the A/A allows.
+void PrintGoal(const Table& table, const std::string& subjectName, const Goal& goal) {
+  const Subject* subject = table.Find(subjectName);
+  const Subject* reference = table.Find(goal.reference);
+  const Subject* again = table.Find(goal.again);
+  if (!subject || !reference || !again) {
+    std::printf("| %s | %s | not measured | | <= %.2f | NOT MEASURED |\n", subjectName.c_str(),
+                goal.reference, goal.goal);
+    return;
   }
-  if (table.subjects.count(launcher)) {
-    const bench::Estimate ratio =
-        bench::PairedEstimate(table.subjects.at(launcher).windowMs, base.windowMs);
-    std::printf("\ngoal: %s at most %.2f x %s: [%.3f-%.3f]: %s (few runs: a wide interval)\n",
-                launcher.c_str(), kLauncherGoal, reference.c_str(), ratio.low, ratio.high,
-                bench::Verdict(ratio, kLauncherGoal));
+  const bench::Estimate ratio = bench::PairedEstimate(subject->windowMs, reference->windowMs);
+  const bench::Estimate identical = bench::PairedEstimate(again->windowMs, reference->windowMs);
+  std::printf("| %s | %s | %s | %s | <= %.2f | %s | %zu |\n", subjectName.c_str(), goal.reference,
+              Ratio(ratio).c_str(), Ratio(identical).c_str(), goal.goal,
+              bench::JudgedVerdict(ratio, goal.goal, identical), ratio.count);
+}
+
+void PrintGoalHeader() {
+  std::printf("| goal: the first painted window of | against | ratio [95 %% interval] | A/A: the "
+              "reference again, in a second prefix | goal | result | rounds |\n"
+              "|---|---|---|---|---|---|---|\n");
+}
+
+void PrintMemory(const Table& table) {
+  const Subject* tervix = table.Find(kUp);
+  const Subject* again = table.Find(kUpAgain);
+  if (!tervix || !again) return;
+  std::printf("\n| memory after start: PSS of all the processes of | against | ratio [95 %% "
+              "interval] | rounds |\n|---|---|---|---|\n");
+  const bench::Estimate identical = bench::PairedEstimate(again->pssKib, tervix->pssKib);
+  std::printf("| - A/A: %s | %s | %s | %zu |\n", kUpAgain, kUp, Ratio(identical).c_str(),
+              identical.count);
+  for (const char* peer : kPeers) {
+    const Subject* other = table.Find(peer);
+    if (!other) continue;
+    const bench::Estimate ratio = bench::PairedEstimate(tervix->pssKib, other->pssKib);
+    std::printf("| %s | %s | %s | %zu |\n", kUp, peer, Ratio(ratio).c_str(), ratio.count);
   }
 }
 
@@ -136,16 +175,37 @@ int main(int argc, char** argv) {
     Put(subject.pssKib, round, Value(pss));
     Put(subject.processes, round, Value(processes));
   }
+  // The rows in the order the samples name them first, which the shuffled rounds change:
+  // sorted by name instead, so that every run prints the same table.
+  for (auto& [kind, table] : tables) {
+    table.order.clear();
+    for (const auto& [name, subject] : table.subjects) table.order.push_back(name);
+  }
   if (tables.count("warm")) {
     const Table& warm = tables.at("warm");
-    PrintWarm(warm, warm.order.front(), "tervix, Linux launcher, warm");
+    PrintSubjects(warm, "program, started by", true);
+    std::printf("\n");
+    PrintGoalHeader();
+    for (const Goal& goal : kWarmGoals) PrintGoal(warm, goal.subject, goal);
+    PrintMemory(warm);
   }
   if (tables.count("cold")) {
     const Table& cold = tables.at("cold");
     std::printf("\n");
-    PrintCold(cold, cold.order.front(), "tervix, Linux launcher");
+    PrintSubjects(cold, "first start of a new account, and the same cold start", false);
+    std::printf("\n");
+    PrintGoalHeader();
+    bool found = false;
+    for (const std::string& name : cold.order) {
+      if (name.rfind(kNewAccountPrefix, 0) != 0) continue;
+      found = true;
+      PrintGoal(cold, name, Goal{nullptr, kColdDown, kColdDownAgain, kNewAccountGoal});
+    }
+    if (!found) PrintGoal(cold, kNewAccountPrefix, Goal{nullptr, kColdDown, kColdDownAgain, kNewAccountGoal});
   }
   std::printf("\nratios: the median of the ratios paired within a round, 95 %% interval from %d "
-              "bootstrap resamples of the rounds.\n", bench::kResamples);
+              "bootstrap resamples of the rounds; a goal's verdict only where its A/A interval "
+              "holds 1 and reaches from 1 less far than the goal (else: too few rounds to judge).\n",
+              bench::kResamples);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -182,6 +183,69 @@ TEST(BenchVerdict, AnIdenticalProgramJudgesTheRunLongEnoughOnlyWithinTheMargin) 
   EXPECT_TRUE(bench::CanJudge(bench::BootstrapMedian(identical), 1.03));
   identical.resize(6);
   EXPECT_FALSE(bench::CanJudge(bench::BootstrapMedian(identical), 1.03));
+}
+
+// A goal's verdict is printed only where its own A/A says the run can judge it.
+TEST(BenchVerdict, NoVerdictFromFewerRoundsThanTheAAllows) {
+  const auto estimate = [](double low, double high) {
+    bench::Estimate e;
+    e.low = low;
+    e.high = high;
+    e.median = (low + high) / 2;
+    e.count = 60;
+    return e;
+  };
+  struct Case {
+    bench::Estimate ratio, identical;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {estimate(0.99, 1.01), estimate(0.995, 1.005), "met"},
+      {estimate(1.03, 1.05), estimate(0.995, 1.005), "MISSED"},
+      {estimate(1.01, 1.03), estimate(0.995, 1.005), "undecided"},
+      // A clear pass or miss all the same, but the A/A reaches the goal: no verdict.
+      {estimate(0.99, 1.01), estimate(0.97, 1.01), "too few rounds to judge (A/A)"},
+      {estimate(1.10, 1.20), estimate(1.001, 1.01), "too few rounds to judge (A/A)"},
+      {estimate(0.99, 1.01), bench::Estimate{}, "too few rounds to judge (A/A)"},
+      {bench::Estimate{}, estimate(0.995, 1.005), "NOT MEASURED"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(bench::JudgedVerdict(c.ratio, 1.02, c.identical), c.verdict)
+        << c.ratio.low << "-" << c.ratio.high << " A/A " << c.identical.low << "-" << c.identical.high;
+  }
+}
+
+// Every round takes each subject once; over many rounds each one follows every other about
+// equally often, and a seed gives the same orders again.
+TEST(BenchRounds, OrdersAreShuffledAnewEachRoundAndRepeatFromTheSeed) {
+  constexpr std::size_t kSubjects = 4;
+  bench::RoundOrder order(kSubjects), again(kSubjects), other(kSubjects, 99);
+  int follows[kSubjects][kSubjects] = {};
+  int firsts[kSubjects] = {};
+  bool differs = false;
+  std::size_t previousLast = kSubjects;
+  for (int round = 0; round < 4000; ++round) {
+    const std::vector<std::size_t> taken = order.Next();
+    EXPECT_EQ(taken, again.Next());
+    differs = differs || taken != other.Next();
+    std::vector<std::size_t> sorted = taken;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, (std::vector<std::size_t>{0, 1, 2, 3}));
+    ++firsts[taken.front()];
+    // Across the round boundary too: the last of one round followed by the first of the next.
+    if (previousLast < kSubjects) ++follows[previousLast][taken.front()];
+    for (std::size_t i = 1; i < kSubjects; ++i) ++follows[taken[i - 1]][taken[i]];
+    previousLast = taken.back();
+  }
+  EXPECT_TRUE(differs);
+  for (std::size_t a = 0; a < kSubjects; ++a) {
+    EXPECT_NEAR(firsts[a], 1000, 120) << a;
+    // The same subject twice in a row happens only at a boundary, a quarter of boundaries.
+    EXPECT_NEAR(follows[a][a], 250, 70) << a;
+    for (std::size_t b = 0; b < kSubjects; ++b) {
+      if (a != b) EXPECT_NEAR(follows[a][b], 1250, 150) << a << " then " << b;
+    }
+  }
 }
 
 // The count follows every kind of object the program makes, one for one, and forgets each

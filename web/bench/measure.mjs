@@ -1,37 +1,92 @@
-// Measures the web edition's page in Chromium against a bare page that only shows the same
-// picture at the same size (and, for the click, a button that changes one text):
-// - navigation: from the navigation's start to the paint of the window, the largest
-//   contentful paint (the picture, drawn with the controls in the same frame);
-// - click: from a click on input X1 (X2 entered) to the end of the frame that shows the repainted output.
-// Each round measures both pages in alternating order; a ratio is the median of the ratios
-// paired within a round, given with its quartiles. Also prints the page's size.
-// Usage: node measure.mjs PAGE.html ROUNDS [PAGE_WITH_PNG.html TRAINER.wasm PICTURES_DIR]
-import { readdirSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { launch } from '../tests/chromium.mjs';
-import { pageDataOf } from '../tests/page_data.mjs';
+// Measures the web edition's page in Chromium, over loopback http, against a bare page that
+// shows only what the first screen needs: the same first picture at the same size, the
+// element's name and a working button. Under three conditions, set through the DevTools
+// protocol before each load:
+//   - loopback: no throttling;
+//   - a school's network: 2 s round trip, 50 KB/s each way (as a SCORM package comes from an
+//     LMS over http);
+//   - the CPU slowed 4 times.
+// The measure: from the navigation's start to the end of the first frame that shows the first
+// element usable: the picture decoded and painted, the element's name painted, the buttons
+// working (the page says so by data-ready). Under no throttling also a click on input X1 (X2
+// entered) until the end of the frame that shows the repainted output.
+// Every page mode is measured: the trainer (the page as it opens) and «Проверь себя», entered
+// through its switch on the page; a mode with no switch on the page is reported as absent.
+// Each round loads every subject once, in an order shuffled anew each round from a fixed seed:
+// the page in each mode, an identical copy of the page under another name (the A/A), the bare
+// page. A ratio is the median of the ratios paired within a round, with the 95 % interval of
+// that median from 4000 bootstrap resamples of whole rounds and the quartiles; a goal's verdict
+// only where its A/A allows, by the same rule as the program's bench (bench/stats.h).
+// Usage: node measure.mjs PAGE.html ROUNDS PICTURES_DIR [PAGE_WITH_PNG.html TRAINER.wasm]
+import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { basename, dirname, join } from 'node:path';
+import { launch, serve } from '../tests/chromium.mjs';
 
-const [pageFile, roundsText, pngPageFile, moduleFile, picturesDir] = process.argv.slice(2);
+const [pageFile, roundsText, picturesDir, pngPageFile, moduleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const data = pageDataOf(pageFile);
+const html = readFileSync(pageFile, 'utf8');
+const folder = dirname(pageFile);
 
-// The bare page: the first picture of the default form in a box of the window's size, and a
-// button on the place of input X1 that sets a text where the output indicator is.
-const barePage = join(dirname(pageFile), 'bare.html');
-writeFileSync(barePage, `<!DOCTYPE html><html lang="ru" data-ready="true"><head><meta charset="utf-8">
+// The goals: the first element usable at most this many times the bare page's.
+const kSchoolNetwork = { latency: 2000, throughput: 50 * 1024 };
+const kCpuSlowdown = 4;
+const conditions = [
+  { key: 'loopback', name: 'loopback, no throttling', goal: 0, click: true },
+  { key: 'network', name: 'a school\'s network: 2 s round trip, 50 KB/s', goal: 1.3, network: kSchoolNetwork },
+  { key: 'cpu', name: 'the CPU slowed 4 times', goal: 1.5, cpu: kCpuSlowdown },
+];
+const kQuizLabel = 'Проверь себя';
+
+// The bare page: the first picture of the default form in a box of the window's size, the first
+// element's name above it, and a button on the place of input X1 that sets a text where the
+// output indicator is.
+// The picture as the page carries it, an SVG data address, from the build's pictures, so that
+// the bare page does not depend on how the page stores its data.
+const firstPicture = `data:image/svg+xml,${readFileSync(join(picturesDir, 'lesson', '1.svg'), 'utf8')
+  .replace(/[%#<>"\n\r]/g, (c) => encodeURIComponent(c))}`;
+const firstName = 'ИЛИ';
+writeFileSync(join(folder, 'bare.html'), `<!DOCTYPE html><html lang="ru" data-ready="true"><head><meta charset="utf-8">
 <style>body{margin:0} #window{position:relative;width:420px;height:395px} img{width:100%;height:100%}
+#element-name{position:absolute;left:120px;top:10px;font:13px sans-serif}
 #input-a{position:absolute;left:45px;top:137px;width:23px;height:24px}
 #output-shown{position:absolute;left:353px;top:176px;width:22px;height:24px;background:#fff}</style></head>
-<body><div id="window"><img src="${data.pictures[data.forms[0].pictures[0]]}" alt=""><button id="input-a">?</button><div id="output-shown"> ?</div></div>
+<body><div id="window"><img id="picture" src="${firstPicture}" alt=""><div id="element-name">${firstName}</div><button id="input-a">?</button><div id="output-shown"> ?</div></div>
 <script>let level = 0; document.getElementById('input-a').onclick = () => { document.getElementById('output-shown').textContent = ' ' + (level ^= 1); };</script>
 </body></html>`);
+// The A/A subject: the very same page under another name.
+copyFileSync(pageFile, join(folder, 'page-copy.html'));
 
-// In both pages before their scripts: the largest contentful paint, and the click's frame.
-const probe = () => {
-  window.benchPaints = [];
-  new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) window.benchPaints.push(entry.renderTime || entry.startTime);
-  }).observe({ type: 'largest-contentful-paint', buffered: true });
+// The page's switch to «Проверь себя», if it has one: any control whose text or label names it.
+const quizSwitch = html.includes(kQuizLabel);
+
+// In every page before its scripts: the first frame that shows the first element usable, and
+// the click's frame. `benchMode` enters a mode through its switch first, where asked to.
+const probe = (mode) => {
+  const frameEnd = (done) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => done(performance.now());
+    channel.port2.postMessage(0);
+  });
+  const switchOf = (label) => [...document.querySelectorAll('button, a, label, input, [role="tab"]')]
+    .find((node) => (node.textContent || node.value || '').includes(label) && !node.disabled);
+  let switched = mode !== 'quiz';
+  const usable = () => {
+    const picture = document.getElementById('picture');
+    const name = document.getElementById('element-name');
+    return document.documentElement.dataset.ready === 'true' && picture && picture.complete &&
+      picture.naturalWidth > 0 && name && name.textContent.trim() !== '';
+  };
+  window.benchUsable = new Promise((resolve) => {
+    const check = () => {
+      if (!switched) {
+        const control = document.documentElement.dataset.ready === 'true' && switchOf('Проверь себя');
+        if (control) { control.click(); switched = true; }
+      }
+      // Checked before a frame is painted: the frame after it shows what was found.
+      if (switched && usable()) frameEnd(resolve); else requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  });
   window.benchClick = () => new Promise((done) => {
     const button = document.getElementById('input-a');
     const output = document.getElementById('output-shown');
@@ -39,74 +94,163 @@ const probe = () => {
     const start = performance.now();
     button.click();
     if (output.textContent === before) throw new Error('the click changed no output');
-    // The frame that shows the change has ended when a task queued from its animation frame runs.
-    requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => done(performance.now() - start);
-      channel.port2.postMessage(0);
-    });
+    frameEnd((end) => done(end - start));
   });
 };
 
-const measure = async (browser, url) => {
+const measure = async (browser, url, mode, condition) => {
   const context = await browser.newContext({ viewport: { width: 420, height: 460 } });
-  await context.addInitScript(probe);
+  await context.addInitScript(probe, mode);
   const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector('html[data-ready="true"]');
-  await page.waitForFunction(() => window.benchPaints.length > 0 && document.querySelector('img').complete);
-  await page.waitForTimeout(100);
-  const navigation = await page.evaluate(() => window.benchPaints.at(-1));
-  // With X2 entered, every click on X1 changes the output.
-  if (await page.$('#input-b')) await page.click('#input-b');
-  const clicks = [];
-  for (let i = 0; i < 5; i += 1) clicks.push(await page.evaluate(() => window.benchClick()));
-  await context.close();
-  clicks.sort((a, b) => a - b);
-  return { navigation, click: clicks[2] };
-};
-
-const quartiles = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const at = (q) => {
-    const position = (sorted.length - 1) * q;
-    const low = Math.floor(position);
-    return sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (position - low);
-  };
-  return [at(0.25), at(0.5), at(0.75)];
-};
-
-const browser = await launch();
-const pairs = { navigation: [], click: [] };
-const times = { page: { navigation: [], click: [] }, bare: { navigation: [], click: [] } };
-for (let round = 0; round < rounds; round += 1) {
-  const order = round % 2 === 0 ? ['page', 'bare'] : ['bare', 'page'];
-  const result = {};
-  for (const subject of order) result[subject] = await measure(browser, `file://${subject === 'page' ? pageFile : barePage}`);
-  for (const what of ['navigation', 'click']) {
-    pairs[what].push(result.page[what] / result.bare[what]);
-    times.page[what].push(result.page[what]);
-    times.bare[what].push(result.bare[what]);
+  const session = await context.newCDPSession(page);
+  if (condition.network) {
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await session.send('Network.emulateNetworkConditions', {
+      offline: false, latency: condition.network.latency,
+      downloadThroughput: condition.network.throughput, uploadThroughput: condition.network.throughput,
+    });
   }
+  if (condition.cpu) await session.send('Emulation.setCPUThrottlingRate', { rate: condition.cpu });
+  await page.goto(url, { waitUntil: 'commit', timeout: 120000 });
+  await page.waitForFunction(() => window.benchUsable !== undefined, null, { timeout: 120000 });
+  const usable = await page.evaluate(() => window.benchUsable);
+  let click = -1;
+  if (condition.click) {
+    // With X2 entered, every click on X1 changes the output.
+    if (await page.$('#input-b')) await page.click('#input-b');
+    const clicks = [];
+    for (let i = 0; i < 5; i += 1) clicks.push(await page.evaluate(() => window.benchClick()));
+    clicks.sort((a, b) => a - b);
+    click = clicks[2];
+  }
+  await context.close();
+  return { usable, click };
+};
+
+// ---- the arithmetic of bench/stats.h: splitmix64, the bootstrap of the median, the verdicts
+const kSeed = 20n;
+const kResamples = 4000;
+const mask = (1n << 64n) - 1n;
+const generator = (seed) => {
+  let state = BigInt(seed);
+  return (bound) => {
+    state = (state + 0x9E3779B97F4A7C15n) & mask;
+    let z = state;
+    z = ((z ^ (z >> 30n)) * 0xBF58476D1CE4E5B9n) & mask;
+    z = ((z ^ (z >> 27n)) * 0x94D049BB133111EBn) & mask;
+    z ^= z >> 31n;
+    return Number(z % BigInt(bound));
+  };
+};
+const quantile = (sorted, fraction) => {
+  const position = fraction * (sorted.length - 1);
+  const below = Math.floor(position);
+  const above = Math.min(below + 1, sorted.length - 1);
+  return sorted[below] + (sorted[above] - sorted[below]) * (position - below);
+};
+const median = (values) => quantile([...values].sort((a, b) => a - b), 0.5);
+const estimate = (subject, baseline) => {
+  const ratios = subject.map((s, i) => s / baseline[i]).filter((r) => Number.isFinite(r) && r > 0).sort((a, b) => a - b);
+  if (ratios.length === 0) return { count: 0 };
+  const below = generator(kSeed);
+  const medians = [];
+  for (let r = 0; r < kResamples; r += 1) {
+    const draw = ratios.map(() => ratios[below(ratios.length)]).sort((a, b) => a - b);
+    medians.push(quantile(draw, 0.5));
+  }
+  medians.sort((a, b) => a - b);
+  return {
+    count: ratios.length, median: quantile(ratios, 0.5), low: quantile(medians, 0.025),
+    high: quantile(medians, 0.975), q1: quantile(ratios, 0.25), q3: quantile(ratios, 0.75),
+  };
+};
+const canJudge = (identical, goal) => identical.count > 0 && identical.low <= 1 && identical.high >= 1 &&
+  identical.high - 1 < goal - 1 && 1 - identical.low < goal - 1;
+const verdict = (ratio, goal, identical) => {
+  if (ratio.count === 0) return 'NOT MEASURED';
+  if (!canJudge(identical, goal)) return 'too few rounds to judge (A/A)';
+  if (ratio.high <= goal) return 'met';
+  if (ratio.low > goal) return 'MISSED';
+  return 'undecided';
+};
+
+// ---- the rounds
+const subjects = [
+  { key: 'page', file: basename(pageFile), mode: 'trainer', name: 'the page, trainer' },
+  ...(quizSwitch ? [{ key: 'quiz', file: basename(pageFile), mode: 'quiz', name: 'the page, «Проверь себя»' }] : []),
+  { key: 'copy', file: 'page-copy.html', mode: 'trainer', name: 'its identical copy (A/A)' },
+  { key: 'bare', file: 'bare.html', mode: 'trainer', name: 'the bare page' },
+];
+const server = await serve(folder);
+const browser = await launch();
+const samples = {};
+for (const condition of conditions) for (const subject of subjects) samples[`${condition.key}/${subject.key}`] = { usable: [], click: [] };
+const shuffle = generator(kSeed);
+const order = conditions.flatMap((condition) => subjects.map((subject) => ({ condition, subject })));
+for (let round = 0; round < rounds; round += 1) {
+  for (let i = order.length - 1; i > 0; i -= 1) {
+    const j = shuffle(i + 1);
+    [order[i], order[j]] = [order[j], order[i]];
+  }
+  for (const { condition, subject } of order) {
+    let result = { usable: -1, click: -1 };
+    try {
+      result = await measure(browser, `${server.url}/${subject.file}`, subject.mode, condition);
+    } catch (error) {
+      console.error(`web bench: ${subject.name}, ${condition.name}: ${error.message}`);
+    }
+    samples[`${condition.key}/${subject.key}`].usable.push(result.usable);
+    samples[`${condition.key}/${subject.key}`].click.push(result.click);
+  }
+  process.stderr.write(`round ${round + 1} of ${rounds}\n`);
 }
 await browser.close();
+await server.close();
 
-const ms = (value) => `${value.toFixed(2)} ms`;
-console.log(`| measure | page | bare page | ratio (quartiles) | rounds |`);
-console.log(`|---|---|---|---|---|`);
-for (const [what, name] of [['navigation', 'navigation to the first complete paint'], ['click', 'click on X1 to the repainted output']]) {
-  const [q1, median, q3] = quartiles(pairs[what]);
-  console.log(`| ${name} | ${ms(quartiles(times.page[what])[1])} | ${ms(quartiles(times.bare[what])[1])} | ${median.toFixed(3)} (${q1.toFixed(3)}-${q3.toFixed(3)}) | ${rounds} |`);
+// ---- the table
+const ms = (values) => {
+  const taken = values.filter((v) => v >= 0);
+  return taken.length ? `${median(taken).toFixed(1)} ms` : '-';
+};
+const ratioText = (e) => (e.count ? `${e.median.toFixed(3)} | ${e.low.toFixed(3)}-${e.high.toFixed(3)} | ${e.q1.toFixed(3)}-${e.q3.toFixed(3)}` : '- | - | -');
+console.log('| measure | subject | bare page | ratio | 95 % interval | quartiles | goal | result | rounds |');
+console.log('|---|---|---|---|---|---|---|---|---|');
+for (const condition of conditions) {
+  const at = (key, what = 'usable') => samples[`${condition.key}/${key}`][what];
+  const identical = estimate(at('copy'), at('page'));
+  for (const subject of subjects.filter((s) => s.key === 'page' || s.key === 'quiz')) {
+    const ratio = estimate(at(subject.key), at('bare'));
+    const goal = condition.goal ? `<= ${condition.goal.toFixed(2)}` : '';
+    const result = condition.goal ? verdict(ratio, condition.goal, identical) : '';
+    console.log(`| first element usable, ${condition.name}: ${subject.name} | ${ms(at(subject.key))} | ${ms(at('bare'))} | ${ratioText(ratio)} | ${goal} | ${result} | ${ratio.count} |`);
+  }
+  if (!quizSwitch) console.log(`| first element usable, ${condition.name}: the page, «Проверь себя» | absent: the page has no switch to it | | | | | | | |`);
+  console.log(`| - A/A: its identical copy against the page | ${ms(at('copy'))} | ${ms(at('page'))} | ${ratioText(identical)} | | | ${identical.count} |`);
+  if (condition.click) {
+    const click = estimate(at('page', 'click'), at('bare', 'click'));
+    const clickIdentical = estimate(at('copy', 'click'), at('page', 'click'));
+    console.log(`| click on X1 to the repainted output, ${condition.name} | ${ms(at('page', 'click'))} | ${ms(at('bare', 'click'))} | ${ratioText(click)} | | | ${click.count} |`);
+    console.log(`| - A/A: its identical copy against the page | ${ms(at('copy', 'click'))} | ${ms(at('page', 'click'))} | ${ratioText(clickIdentical)} | | | ${clickIdentical.count} |`);
+  }
 }
 const size = statSync(pageFile).size;
-console.log(`| the pupils' page's size (SVG) | ${size} B | | goal <= 409600 B: ${size <= 409600 ? 'met' : 'missed'} | |`);
+console.log(`| page size, all picture forms (SVG) | ${size} B | | | | | <= 409600 B | ${size <= 409600 ? 'met' : 'MISSED'} | |`);
+console.log(`| bare page size | ${statSync(join(folder, 'bare.html')).size} B | | | | | | | |`);
 if (pngPageFile) {
   const pngSize = statSync(pngPageFile).size;
-  console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);
-  console.log(`| trainer module | ${statSync(moduleFile).size} B | | | |`);
+  console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | | | | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);
+  console.log(`| trainer module | ${statSync(moduleFile).size} B | | | | | | | |`);
   for (const ext of ['svg', 'png']) {
     let total = 0;
     for (const form of readdirSync(picturesDir)) for (const n of [1, 2, 3, 4]) total += statSync(join(picturesDir, form, `${n}.${ext}`)).size;
-    console.log(`| the 12 picture files as ${ext.toUpperCase()}${ext === 'png' ? ' (840 x 790)' : ''} | ${total} B | | | |`);
+    console.log(`| the 12 picture files as ${ext.toUpperCase()}${ext === 'png' ? ' (840 x 790)' : ''} | ${total} B | | | | | | | |`);
   }
 }
+console.log(`\nfirst element usable: from the navigation's start to the end of the first frame with the picture decoded, the element's name
+  shown and the page ready (its buttons working); over http from 127.0.0.1, a fresh browser context and no cache for each load;
+  the school's network: Network.emulateNetworkConditions, latency ${kSchoolNetwork.latency} ms, ${kSchoolNetwork.throughput} B/s each way;
+  the slow CPU: Emulation.setCPUThrottlingRate ${kCpuSlowdown}. Rounds: every subject under every condition once a round, in an
+  order shuffled anew each round (seed ${kSeed}). Ratios: the median of the ratios paired within a round, its 95 % interval from
+  ${kResamples} bootstrap resamples of the rounds, the quartiles as the spread; a goal's verdict only where the A/A interval holds 1
+  and reaches from 1 less far than the goal.`);
