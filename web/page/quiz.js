@@ -17,7 +17,8 @@ const tervixQuiz = (() => {
     const hint = byId('hint');
     const hintText = hint.textContent;
     const outputShown = byId('output-shown');
-    const outputSpoken = byId('output-spoken');
+    // A live region of the mode's own: the trainer's keeps what it last said.
+    const outputSpoken = byId('quiz-spoken');
     const elementName = byId('element-name');
     const panel = byId('quiz');
     const question = byId('quiz-question');
@@ -30,10 +31,15 @@ const tervixQuiz = (() => {
     const wrongList = byId('quiz-wrong');
     const again = byId('quiz-again');
     const progressLine = byId('progress');
-    // A picture that has not arrived yet (the rest of the file is still coming) shows none.
+    // A picture that has not arrived yet (the rest of the file is still coming) shows none
+    // until it has come, and then the task is shown again with it.
     const showPicture = (address) => {
-      if (address) picture.src = address;
-      else picture.removeAttribute('src');
+      if (address) {
+        picture.src = address;
+      } else {
+        picture.removeAttribute('src');
+        document.addEventListener('DOMContentLoaded', () => { if (mode === 'quiz') renderTask(); }, { once: true });
+      }
     };
     const circuitById = new Map(data.circuits.map((circuit) => [circuit.id, circuit]));
     const total = q.tervix_quiz_task_count();
