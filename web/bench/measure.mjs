@@ -11,18 +11,23 @@
 // working (the page says so by data-ready). Under no throttling also a click on input X1 (X2
 // entered) until the end of the frame that shows the repainted output.
 // Every page mode is measured: the trainer (the page as it opens) and «Проверь себя», entered
-// through its switch on the page; a mode with no switch on the page is reported as absent.
+// through its visible label in the bar of switches as soon as the page is ready; there the first
+// element usable is the first task: its picture decoded and painted, its question and its answer
+// buttons shown. A mode with no switch on the page is reported as absent. The click is the
+// trainer's only: in a task the inputs take no clicks.
 // Each round loads every subject once, in an order shuffled anew each round from a fixed seed:
 // the page in each mode, an identical copy of the page under another name (the A/A), the bare
 // page. A ratio is the median of the ratios paired within a round, with the 95 % interval of
 // that median from 4000 bootstrap resamples of whole rounds and the quartiles; a goal's verdict
-// only where its A/A allows, by the same rule as the program's bench (bench/stats.h).
-// Usage: node measure.mjs PAGE.html ROUNDS PICTURES_DIR [PAGE_WITH_PNG.html TRAINER.wasm]
+// only where its A/A allows, by the same rule as the program's bench (bench/stats.h). A load that
+// fails gives no sample (never a number standing for one), and a row with no paired sample says
+// so and gives neither a ratio nor a verdict.
+// Usage: node measure.mjs PAGE.html TEACHER_PAGE.html ROUNDS PICTURES_DIR [PAGE_WITH_PNG.html TRAINER.wasm]
 import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { launch, serve } from '../tests/chromium.mjs';
 
-const [pageFile, roundsText, picturesDir, pngPageFile, moduleFile] = process.argv.slice(2);
+const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const html = readFileSync(pageFile, 'utf8');
 const folder = dirname(pageFile);
@@ -36,6 +41,8 @@ const conditions = [
   { key: 'cpu', name: 'the CPU slowed 4 times', goal: 1.5, cpu: kCpuSlowdown },
 ];
 const kQuizLabel = 'Проверь себя';
+const kSizeGoal = 400 * 1024;
+const kUsableLimit = 60000;
 
 // The bare page: the first picture of the default form in a box of the window's size, the first
 // element's name above it, and a button on the place of input X1 that sets a text where the
@@ -56,51 +63,70 @@ writeFileSync(join(folder, 'bare.html'), `<!DOCTYPE html><html lang="ru" data-re
 // The A/A subject: the very same page under another name.
 copyFileSync(pageFile, join(folder, 'page-copy.html'));
 
-// The page's switch to «Проверь себя», if it has one: any control whose text or label names it.
-const quizSwitch = html.includes(kQuizLabel);
+// The page's switch to «Проверь себя», if it has one: a label, button or link that reads so.
+const quizSwitch = new RegExp(`<(label|button|a)\\b[^>]*>(\\s*<input\\b[^>]*>)?\\s*${kQuizLabel}\\s*</\\1>`).test(html);
 
 // In every page before its scripts: the first frame that shows the first element usable, and
 // the click's frame. `benchMode` enters a mode through its switch first, where asked to.
-const probe = (mode) => {
+const probe = ({ mode, label }) => {
   const frameEnd = (done) => requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => done(performance.now());
     channel.port2.postMessage(0);
   });
-  const switchOf = (label) => [...document.querySelectorAll('button, a, label, input, [role="tab"]')]
-    .find((node) => (node.textContent || node.value || '').includes(label) && !node.disabled);
+  // Before the page's first byte there is no <html> yet: looked up each time.
+  const root = () => document.documentElement;
+  const shown = (node) => node && !node.closest('[hidden]') && node.getClientRects().length > 0;
+  // The switch as a pupil finds it: a visible label, button or link that reads so.
+  const switchOf = () => [...document.querySelectorAll('label, button, a')]
+    .find((node) => node.textContent.trim() === label && shown(node) && !node.disabled);
+  const painted = (picture) => picture && picture.hasAttribute('src') && picture.complete && picture.naturalWidth > 0;
+  const usable = {
+    trainer: () => {
+      const name = document.getElementById('element-name');
+      return root().dataset.ready === 'true' && painted(document.getElementById('picture')) &&
+        shown(name) && name.textContent.trim() !== '';
+    },
+    // The first task: the mode's own marks, its picture, its question and its answers.
+    quiz: () => {
+      const question = document.getElementById('quiz-question');
+      const answers = document.getElementById('quiz-answers');
+      return root().dataset.mode === 'quiz' && root().dataset.task !== undefined &&
+        painted(document.getElementById('picture')) && shown(question) && question.textContent.trim() !== '' &&
+        answers && answers.querySelector('button') !== null;
+    },
+  }[mode];
   let switched = mode !== 'quiz';
-  const usable = () => {
-    const picture = document.getElementById('picture');
-    const name = document.getElementById('element-name');
-    return document.documentElement.dataset.ready === 'true' && picture && picture.complete &&
-      picture.naturalWidth > 0 && name && name.textContent.trim() !== '';
-  };
-  window.benchUsable = new Promise((resolve) => {
+  window.benchUsable = new Promise((resolve, reject) => {
     const check = () => {
-      if (!switched) {
-        const control = document.documentElement.dataset.ready === 'true' && switchOf('Проверь себя');
-        if (control) { control.click(); switched = true; }
+      if (!switched && root().dataset.ready === 'true') {
+        const control = switchOf();
+        if (!control) { reject(new Error(`the ready page shows no switch «${label}»`)); return; }
+        control.click();
+        switched = true;
+        // What the switch drew is looked at from the next frame on.
+        requestAnimationFrame(check);
+        return;
       }
       // Checked before a frame is painted: the frame after it shows what was found.
       if (switched && usable()) frameEnd(resolve); else requestAnimationFrame(check);
     };
     requestAnimationFrame(check);
   });
-  window.benchClick = () => new Promise((done) => {
+  window.benchClick = () => new Promise((done, fail) => {
     const button = document.getElementById('input-a');
     const output = document.getElementById('output-shown');
     const before = output.textContent;
     const start = performance.now();
     button.click();
-    if (output.textContent === before) throw new Error('the click changed no output');
+    if (output.textContent === before) { fail(new Error('the click changed no output')); return; }
     frameEnd((end) => done(end - start));
   });
 };
 
 const measure = async (browser, url, mode, condition) => {
   const context = await browser.newContext({ viewport: { width: 420, height: 460 } });
-  await context.addInitScript(probe, mode);
+  await context.addInitScript(probe, { mode, label: kQuizLabel });
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   if (condition.network) {
@@ -112,20 +138,32 @@ const measure = async (browser, url, mode, condition) => {
     });
   }
   if (condition.cpu) await session.send('Emulation.setCPUThrottlingRate', { rate: condition.cpu });
-  await page.goto(url, { waitUntil: 'commit', timeout: 120000 });
-  await page.waitForFunction(() => window.benchUsable !== undefined, null, { timeout: 120000 });
-  const usable = await page.evaluate(() => window.benchUsable);
-  let click = -1;
-  if (condition.click) {
-    // With X2 entered, every click on X1 changes the output.
-    if (await page.$('#input-b')) await page.click('#input-b');
-    const clicks = [];
-    for (let i = 0; i < 5; i += 1) clicks.push(await page.evaluate(() => window.benchClick()));
-    clicks.sort((a, b) => a - b);
-    click = clicks[2];
+  // Each measure on its own: a click that fails still leaves the load's sample.
+  const result = { errors: [] };
+  try {
+    await page.goto(url, { waitUntil: 'commit', timeout: 120000 });
+    await page.waitForFunction(() => window.benchUsable !== undefined, null, { timeout: 120000 });
+    // A page that never gets usable is a failed load, not a hung bench.
+    result.usable = await page.evaluate((limit) => Promise.race([window.benchUsable,
+      new Promise((_, fail) => setTimeout(() => fail(new Error(`not usable within ${limit / 1000} s`)), limit))]), kUsableLimit);
+    if (condition.click && mode === 'trainer') {
+      try {
+        // With X2 entered, every click on X1 changes the output.
+        if (await page.$('#input-b')) await page.click('#input-b', { timeout: 10000 });
+        const clicks = [];
+        for (let i = 0; i < 5; i += 1) clicks.push(await page.evaluate(() => window.benchClick()));
+        clicks.sort((a, b) => a - b);
+        result.click = clicks[2];
+      } catch (error) {
+        result.errors.push(`the click: ${error.message.split('\n')[0]}`);
+      }
+    }
+  } catch (error) {
+    result.errors.push(error.message.split('\n')[0]);
+  } finally {
+    await context.close();
   }
-  await context.close();
-  return { usable, click };
+  return result;
 };
 
 // ---- the arithmetic of bench/stats.h: splitmix64, the bootstrap of the median, the verdicts
@@ -150,8 +188,11 @@ const quantile = (sorted, fraction) => {
   return sorted[below] + (sorted[above] - sorted[below]) * (position - below);
 };
 const median = (values) => quantile([...values].sort((a, b) => a - b), 0.5);
+// A sample is a time measured; a load that failed left none in its place (undefined).
+const taken = (value) => typeof value === 'number' && Number.isFinite(value) && value > 0;
 const estimate = (subject, baseline) => {
-  const ratios = subject.map((s, i) => s / baseline[i]).filter((r) => Number.isFinite(r) && r > 0).sort((a, b) => a - b);
+  // Only rounds where both have a sample pair up.
+  const ratios = subject.flatMap((s, i) => (taken(s) && taken(baseline[i]) ? [s / baseline[i]] : [])).sort((a, b) => a - b);
   if (ratios.length === 0) return { count: 0 };
   const below = generator(kSeed);
   const medians = [];
@@ -168,7 +209,8 @@ const estimate = (subject, baseline) => {
 const canJudge = (identical, goal) => identical.count > 0 && identical.low <= 1 && identical.high >= 1 &&
   identical.high - 1 < goal - 1 && 1 - identical.low < goal - 1;
 const verdict = (ratio, goal, identical) => {
-  if (ratio.count === 0) return 'NOT MEASURED';
+  if (ratio.count === 0) return 'no verdict: no sample';
+  if (identical.count === 0) return 'no verdict: the A/A has no sample';
   if (!canJudge(identical, goal)) return 'too few rounds to judge (A/A)';
   if (ratio.high <= goal) return 'met';
   if (ratio.low > goal) return 'MISSED';
@@ -194,14 +236,14 @@ for (let round = 0; round < rounds; round += 1) {
     [order[i], order[j]] = [order[j], order[i]];
   }
   for (const { condition, subject } of order) {
-    let result = { usable: -1, click: -1 };
-    try {
-      result = await measure(browser, `${server.url}/${subject.file}`, subject.mode, condition);
-    } catch (error) {
-      console.error(`web bench: ${subject.name}, ${condition.name}: ${error.message}`);
+    const result = await measure(browser, `${server.url}/${subject.file}`, subject.mode, condition);
+    const kept = samples[`${condition.key}/${subject.key}`];
+    kept.usable.push(result.usable);
+    kept.click.push(result.click);
+    for (const error of result.errors) {
+      console.error(`web bench: ${subject.name}, ${condition.name}: ${error}`);
+      if (!kept.error) kept.error = error;
     }
-    samples[`${condition.key}/${subject.key}`].usable.push(result.usable);
-    samples[`${condition.key}/${subject.key}`].click.push(result.click);
   }
   process.stderr.write(`round ${round + 1} of ${rounds}\n`);
 }
@@ -210,10 +252,12 @@ await server.close();
 
 // ---- the table
 const ms = (values) => {
-  const taken = values.filter((v) => v >= 0);
-  return taken.length ? `${median(taken).toFixed(1)} ms` : '-';
+  const kept = values.filter(taken);
+  if (kept.length === 0) return 'no sample';
+  const missing = values.length - kept.length;
+  return `${median(kept).toFixed(1)} ms${missing ? ` (${missing} of ${values.length} failed)` : ''}`;
 };
-const ratioText = (e) => (e.count ? `${e.median.toFixed(3)} | ${e.low.toFixed(3)}-${e.high.toFixed(3)} | ${e.q1.toFixed(3)}-${e.q3.toFixed(3)}` : '- | - | -');
+const ratioText = (e) => (e.count ? `${e.median.toFixed(3)} | ${e.low.toFixed(3)}-${e.high.toFixed(3)} | ${e.q1.toFixed(3)}-${e.q3.toFixed(3)}` : 'none: no paired sample | | ');
 console.log('| measure | subject | bare page | ratio | 95 % interval | quartiles | goal | result | rounds |');
 console.log('|---|---|---|---|---|---|---|---|---|');
 for (const condition of conditions) {
@@ -234,21 +278,37 @@ for (const condition of conditions) {
     console.log(`| - A/A: its identical copy against the page | ${ms(at('copy', 'click'))} | ${ms(at('page', 'click'))} | ${ratioText(clickIdentical)} | | | ${clickIdentical.count} |`);
   }
 }
-const size = statSync(pageFile).size;
-console.log(`| page size, all picture forms (SVG) | ${size} B | | | | | <= 409600 B | ${size <= 409600 ? 'met' : 'MISSED'} | |`);
-console.log(`| bare page size | ${statSync(join(folder, 'bare.html')).size} B | | | | | | | |`);
+// The sizes: each page the goal's, and what they are made of.
+for (const [name, file] of [['the pupils\' page, all its picture forms (SVG)', pageFile], ['the teacher\'s page, with the pictures with the answers (SVG)', teacherFile]]) {
+  const size = statSync(file).size;
+  console.log(`| size: ${name} | ${size} B | | | | | <= ${kSizeGoal} B | ${size <= kSizeGoal ? 'met' : 'MISSED'} | |`);
+}
+console.log(`| size: the bare page | ${statSync(join(folder, 'bare.html')).size} B | | | | | | | |`);
 if (pngPageFile) {
   const pngSize = statSync(pngPageFile).size;
-  console.log(`| - the same page with PNG at twice the size | ${pngSize} B | | | | | | ${pngSize <= 409600 ? 'within' : 'beyond'} 409600 B | |`);
+  console.log(`| - the pupils' page with PNG at twice the size | ${pngSize} B | | | | | | ${pngSize <= kSizeGoal ? 'within' : 'beyond'} ${kSizeGoal} B | |`);
   console.log(`| trainer module | ${statSync(moduleFile).size} B | | | | | | | |`);
+  // The element pictures: every form's folder holds one picture per element; the circuits'
+  // folder holds the circuit drawings, named by the circuits' ids, and their table.
+  const forms = readdirSync(picturesDir).filter((form) => form !== 'circuits').sort();
   for (const ext of ['svg', 'png']) {
-    let total = 0;
-    for (const form of readdirSync(picturesDir)) for (const n of [1, 2, 3, 4]) total += statSync(join(picturesDir, form, `${n}.${ext}`)).size;
-    console.log(`| the 12 picture files as ${ext.toUpperCase()}${ext === 'png' ? ' (840 x 790)' : ''} | ${total} B | | | | | | | |`);
+    const files = forms.flatMap((form) => readdirSync(join(picturesDir, form))
+      .filter((file) => /^[0-9]+\./.test(file) && file.endsWith(`.${ext}`)).map((file) => join(picturesDir, form, file)));
+    const total = files.reduce((sum, file) => sum + statSync(file).size, 0);
+    console.log(`| the ${files.length} element picture files (${forms.join(', ')}) as ${ext.toUpperCase()}${ext === 'png' ? ' (840 x 790)' : ''} | ${total} B | | | | | | | |`);
   }
+  const circuits = join(picturesDir, 'circuits');
+  const drawings = readdirSync(circuits).filter((file) => file.endsWith('.svg')).map((file) => join(circuits, file));
+  console.log(`| the ${drawings.length} circuit drawings as SVG | ${drawings.reduce((sum, file) => sum + statSync(file).size, 0)} B | | | | | | | |`);
+}
+const failed = Object.entries(samples).filter(([, kept]) => kept.error);
+if (failed.length) {
+  console.log('\nloads and clicks that failed, the first error of each:');
+  for (const [key, kept] of failed) console.log(`  ${key}: ${kept.error}`);
 }
 console.log(`\nfirst element usable: from the navigation's start to the end of the first frame with the picture decoded, the element's name
-  shown and the page ready (its buttons working); over http from 127.0.0.1, a fresh browser context and no cache for each load;
+  shown and the page ready (its buttons working); in «Проверь себя», entered through its label once the page is ready, the first
+  task: its picture decoded, its question and its answer buttons shown; over http from 127.0.0.1, a fresh browser context and no cache for each load;
   the school's network: Network.emulateNetworkConditions, latency ${kSchoolNetwork.latency} ms, ${kSchoolNetwork.throughput} B/s each way;
   the slow CPU: Emulation.setCPUThrottlingRate ${kCpuSlowdown}. Rounds: every subject under every condition once a round, in an
   order shuffled anew each round (seed ${kSeed}). Ratios: the median of the ratios paired within a round, its 95 % interval from
