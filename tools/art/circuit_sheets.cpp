@@ -62,19 +62,6 @@ std::string PageFooter(const Variant& v, int page, int pages) {
          std::to_string(page) + " из " + std::to_string(pages);
 }
 
-double DrawSheetHeader(cairo_t* cr, const char* title, const Variant& v) {
-  double y = kMarginPt + 14;
-  DrawText(cr, kHeadingTitleStyle, kPaperBlack, title, kMarginPt, y, Align::kLeft);
-  const std::string variant = "Вариант " + std::to_string(v.number);
-  DrawText(cr, kHeadingStyle, kPaperBlack, variant.c_str(), kPageWidthPt - kMarginPt, y,
-           Align::kRight);
-  y += 30;
-  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
-  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
-  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
-  return y + 26;
-}
-
 // A circuit at paper size with its top left corner at (left, top); returns its height.
 double DrawPaperCircuit(cairo_t* cr, const Circuit& c, double left, double top) {
   cairo_save(cr);
@@ -199,7 +186,7 @@ void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
   const Circuit& read = CatalogueCircuit(v.circuitTasks.read);
   const Circuit& draw = CatalogueCircuit(v.circuitTasks.draw);
   const Circuit& table = CatalogueCircuit(v.circuitTasks.table);
-  double y = DrawSheetHeader(cr, kCircuitSheetTitle, v);
+  double y = DrawSheetHeader(cr, kCircuitSheetTitle, v.number);
   y = DrawTypesetParagraph(cr, kBodyStyle, kCircuitInstruction, kMarginPt, y, kTextWidthPt) + 8;
 
   y = DrawTypesetParagraph(cr, kBodyStyle, kReadTask, kMarginPt, y, kTextWidthPt) - 6;
@@ -225,7 +212,7 @@ void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
 }
 
 void DrawNandSheet(cairo_t* cr, const Variant& v, int page, int pages) {
-  double y = DrawSheetHeader(cr, kNandSheetTitle, v);
+  double y = DrawSheetHeader(cr, kNandSheetTitle, v.number);
   y = DrawTypesetParagraph(cr, kBodyStyle, kNandInstruction, kMarginPt, y, kTextWidthPt) + 6;
   // How to check, in a frame, before the tasks.
   const double boxTop = y - 12;

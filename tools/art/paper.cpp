@@ -65,6 +65,19 @@ void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, doub
   PaperLine(cr, x + ext.x_advance + 4, y + 2, lineEnd, y + 2, 0.5);
 }
 
+double DrawSheetHeader(cairo_t* cr, const char* title, int variant) {
+  double y = kMarginPt + 14;
+  DrawText(cr, kHeadingTitleStyle, kPaperBlack, title, kMarginPt, y, Align::kLeft);
+  const std::string number = "Вариант " + std::to_string(variant);
+  DrawText(cr, kHeadingStyle, kPaperBlack, number.c_str(), kPageWidthPt - kMarginPt, y,
+           Align::kRight);
+  y += 30;
+  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
+  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
+  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
+  return y + 26;
+}
+
 namespace {
 
 // Draws with `draw` the part of the picture in the view's crop, scaled onto the page.

@@ -46,6 +46,10 @@ void PaperLine(cairo_t* cr, double x0, double y0, double x1, double y1, double w
 // A label and a line to write on after it, up to `lineEnd`.
 void DrawNameLine(cairo_t* cr, const char* label, double x, double lineEnd, double y);
 
+// The head of a pupil's sheet: its title, the variant on the right, and the lines for the
+// name, the class and the date; returns the baseline below them.
+double DrawSheetHeader(cairo_t* cr, const char* title, int variant);
+
 // A symbol as the picture draws it, scaled from the picture's pixels onto the page: the
 // part of the picture in `crop` lands with its top left corner at (left, top).
 struct SymbolView {

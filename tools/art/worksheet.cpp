@@ -42,16 +42,8 @@ double WritingLines(cairo_t* cr, double y, int lines) {
 }
 
 double DrawHeader(cairo_t* cr, const Variant& v) {
-  double y = kMarginPt + 14;
-  DrawText(cr, kHeadingTitleStyle, kPaperBlack, kWorksheetTitle, kMarginPt, y, Align::kLeft);
-  const std::string variant = "Вариант " + std::to_string(v.number);
-  DrawText(cr, kHeadingStyle, kPaperBlack, variant.c_str(), kPageWidthPt - kMarginPt, y,
-           Align::kRight);
-  y += 30;
-  DrawNameLine(cr, "Фамилия, имя:", kMarginPt, kMarginPt + 250, y);
-  DrawNameLine(cr, "Класс:", kMarginPt + 265, kMarginPt + 345, y);
-  DrawNameLine(cr, "Дата:", kMarginPt + 360, kPageWidthPt - kMarginPt, y);
-  return DrawTypesetParagraph(cr, kBodyStyle, kInstruction, kMarginPt, y + 26, kTextWidthPt);
+  return DrawTypesetParagraph(cr, kBodyStyle, kInstruction, kMarginPt,
+                              DrawSheetHeader(cr, kWorksheetTitle, v.number), kTextWidthPt);
 }
 
 // The inverter in a frame: its symbol and its table to fill side by side, and under them
