@@ -170,9 +170,13 @@ const fill = {
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
   CONTROLS: controls.join('\n'),
   FORM_SWITCH: formSwitch,
-  DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms, circuits }),
-  // The LMS layer and «Проверь себя» first: the trainer's script hands them what it loaded.
-  SCRIPT: ['scorm.js', 'quiz.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
+  DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms }),
+  // The circuits' table is only for «Проверь себя»: it comes with that mode's script.
+  CIRCUITS: json(circuits),
+  // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
+  // wait for: the trainer is usable once its own script has come.
+  SCRIPT: ['scorm.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
+  QUIZ_SCRIPT: readFileSync(join(here, 'page', 'quiz.js'), 'utf8'),
   LATER_PICTURES: json(pictures.slice(1)),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {

@@ -166,6 +166,9 @@
   }
   draw();
   reportProgress();
-  tervixQuiz.attach({ trainer, textAt, data, pictureAt, draw, lms });
+  // «Проверь себя» comes after the trainer in the file, so that the trainer is usable sooner:
+  // whichever of the two scripts runs second joins them.
+  window.tervixTrainer = { trainer, textAt, data, pictureAt, draw, lms };
+  if (typeof tervixQuiz !== 'undefined') tervixQuiz.attach(window.tervixTrainer);
   document.documentElement.dataset.ready = 'true';
 })();

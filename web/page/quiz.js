@@ -41,7 +41,8 @@ const tervixQuiz = (() => {
         document.addEventListener('DOMContentLoaded', () => { if (mode === 'quiz') renderTask(); }, { once: true });
       }
     };
-    const circuitById = new Map(data.circuits.map((circuit) => [circuit.id, circuit]));
+    const circuits = JSON.parse(byId('tervix-circuits').textContent);
+    const circuitById = new Map(circuits.map((circuit) => [circuit.id, circuit]));
     const total = q.tervix_quiz_task_count();
     const width = Number(getComputedStyle(root).getPropertyValue('--client-width')) || 420;
     const height = Number(getComputedStyle(root).getPropertyValue('--client-height')) || 395;
@@ -317,7 +318,18 @@ const tervixQuiz = (() => {
         return !q.tervix_quiz_begun() || q.tervix_quiz_over() === 1;
       });
     }
-    setMode(lms.active && lms.state.mode === 'quiz' ? 'quiz' : 'trainer');
+    // A pupil who chose the mode before this script arrived gets it now.
+    const chosen = document.querySelector('#modes input:checked');
+    setMode((lms.active && lms.state.mode === 'quiz') || (chosen && chosen.value === 'quiz') ? 'quiz' : 'trainer');
+    root.dataset.quizReady = 'true';
   };
-  return { attach };
+  let attached = false;
+  const attachOnce = (parts) => {
+    if (attached) return;
+    attached = true;
+    attach(parts);
+  };
+  // The trainer's script has run already, unless its module took the long way.
+  if (window.tervixTrainer) attachOnce(window.tervixTrainer);
+  return { attach: attachOnce };
 })();

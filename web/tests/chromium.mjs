@@ -52,5 +52,5 @@ export const newPage = async (browser, options = {}) => {
 
 export const open = async (page, url) => {
   await page.goto(url);
-  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForSelector('html[data-ready="true"][data-quiz-ready="true"]');
 };

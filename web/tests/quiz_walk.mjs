@@ -10,7 +10,7 @@ import { rightChoice, wrongChoice } from './quiz_answers.mjs';
 // picture) with the values set in its drawing, and the answers offered.
 export const taskShown = (frame) => frame.evaluate(() => {
   const byId = (id) => document.getElementById(id);
-  const data = JSON.parse(byId('tervix-data').textContent);
+  const circuits = JSON.parse(byId('tervix-circuits').textContent);
   // Every picture but the window's first comes at the end of the file.
   const later = JSON.parse(byId('tervix-pictures').textContent);
   const task = document.documentElement.dataset.task;
@@ -28,7 +28,7 @@ export const taskShown = (frame) => frame.evaluate(() => {
       inputs: [byId('input-a').textContent, byId('input-b').textContent].map((t) => Number(t.trim())) };
   }
   const src = byId('picture').getAttribute('src');
-  const circuit = data.circuits.find((c) => c.picture > 0 && later[c.picture - 1] === src);
+  const circuit = circuits.find((c) => c.picture > 0 && later[c.picture - 1] === src);
   const values = [...document.querySelectorAll('#window .circuit-value')].map((v) => Number(v.textContent.replace('= ', '')));
   return { ...shown, kind: values.length ? 'output' : 'expression', circuit: circuit && circuit.id, inputs: values };
 });

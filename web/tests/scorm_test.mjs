@@ -55,7 +55,7 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
 
   await page.evaluate(() => window.startSession(null));
   const frame = page.frameLocator('#sco');
-  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.ready === 'true');
+  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
   let calls = await callsOf(page);
   assert.deepEqual(calls[0].slice(0, 1), ['LMSInitialize']);
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['incomplete']);
@@ -81,7 +81,7 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   // The second session: what the LMS kept is loaded back, the learner does elements 3 and 4.
   await page.evaluate((kept) => window.startSession({ cmi: { suspend_data: kept.cmi.suspend_data,
     core: { lesson_status: kept.cmi.core.lesson_status } } }), saved);
-  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.ready === 'true');
+  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
   calls = await callsOf(page);
   assert.ok(calls.some(([name, element]) => name === 'LMSGetValue' && element === 'cmi.suspend_data'));
   const second = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
@@ -113,7 +113,7 @@ test('a third session after completion leaves «completed» as it is', async () 
   const page = await newPage(browser, { viewport: { width: 480, height: 520 } });
   await page.goto(`${server.url}/harness.html`);
   await page.evaluate(() => window.startSession({ cmi: { suspend_data: 'tervix-progress:ffff', core: { lesson_status: 'completed' } } }));
-  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.ready === 'true');
+  await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
   const scoFrame = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
   await clickAll(scoFrame, [{ click: 'inputA' }, { click: 'inputB' }]);
   const saved = await page.evaluate(() => window.endSession());
@@ -126,7 +126,7 @@ test('a third session after completion leaves «completed» as it is', async () 
 test('without an LMS the package\'s page is the plain page', async () => {
   const page = await newPage(browser);
   await page.goto(`${server.url}/sco/tervix.html`);
-  await page.waitForSelector('html[data-ready="true"]');
+  await page.waitForSelector('html[data-ready="true"][data-quiz-ready="true"]');
   await page.click('#input-a');
   await page.click('#input-b');
   assert.equal(await page.textContent('#output-shown'), ' 0');
@@ -140,7 +140,7 @@ test('without an LMS the package\'s page is the plain page', async () => {
 const { walkRound, checkEnd } = await import('./quiz_walk.mjs');
 const quizCases = cases.quiz;
 const scoFrameOf = (page) => page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
-const ready = (page) => page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.ready === 'true');
+const ready = (page) => page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
 const timespan = /^\d{4}:\d{2}:\d{2}\.\d{2}$/;
 const mastery = Number(/adlcp:masteryscore>(\d+)</.exec(readFileSync(join(site, 'sco', 'imsmanifest.xml'), 'utf8'))?.[1]);
 
@@ -301,7 +301,7 @@ for (const fromFrame of [false, true]) {
     const page = await newPage(browser, { viewport: { width: 480, height: 520 } });
     await page.goto(`${server.url}/harness.html`);
     const [popup] = await Promise.all([page.waitForEvent('popup'), page.evaluate((f) => window.openSco(f), fromFrame)]);
-    await popup.waitForSelector('html[data-ready="true"]');
+    await popup.waitForSelector('html[data-ready="true"][data-quiz-ready="true"]');
     await popup.click('#input-a');
     await popup.click('#input-b');
     const calls = await callsOf(page);
