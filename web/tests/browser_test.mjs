@@ -585,6 +585,42 @@ test('the first element is drawn and used before the rest of the file has arrive
   }
 });
 
+// The trainer does not wait for «Проверь себя»: with the quiz's part of the file held back the
+// trainer works, and a mode chosen meanwhile opens once that part has come.
+test('the trainer is usable before «Проверь себя» has arrived, and a mode chosen early opens then', async () => {
+  const html = readFileSync(pageFile);
+  const split = html.indexOf('<script id="tervix-circuits"');
+  assert.ok(split > 0 && split < html.indexOf('<script id="tervix-pictures"'), 'the quiz comes before the other pictures');
+  assert.ok(!html.subarray(0, split).toString('utf8').includes('const tervixQuiz'), 'nothing of the quiz before the trainer is usable');
+  let release;
+  const server = createServer((request, response) => {
+    if (request.url !== '/tervix.html') { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.write(html.subarray(0, split));
+    release = () => response.end(html.subarray(split));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const page = await newPage(browser);
+  try {
+    page.goto(`http://127.0.0.1:${server.address().port}/tervix.html`).catch(() => {});
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#input-a');
+    await page.click('#input-b');
+    assert.equal(await page.textContent('#output-shown'), ' 0');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.quizReady), undefined);
+    await page.check('#modes input[value="quiz"]');
+    release();
+    await page.waitForSelector('html[data-quiz-ready="true"]');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.mode), 'quiz');
+    assert.equal(await page.isHidden('#quiz'), false);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    release?.();
+    await page.context().close();
+    await new Promise((done) => server.close(done));
+  }
+});
+
 test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; back to the trainer as it was', async () => {
   const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
   await open(page, fileUrl);
