@@ -535,6 +535,24 @@ for (const [name, file, viewport] of auditCases) {
   });
 }
 
+// A server of a slow connection: it sends the page up to `split` and holds the rest until
+// it is released.
+const holdingBack = async (html, split) => {
+  let rest = null;
+  const server = createServer((request, response) => {
+    if (request.url !== '/tervix.html') { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.write(html.subarray(0, split));
+    rest = () => response.end(html.subarray(split));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/tervix.html`,
+    release: () => { rest?.(); rest = null; },
+    close: () => new Promise((done) => server.close(done)),
+  };
+};
+
 // A slow connection delivers the file from its start: the first screen is at the start, and
 // the element can be used before the other pictures have come. The server here sends the page
 // up to them and holds the rest until it is told.
@@ -544,14 +562,8 @@ test('the first element is drawn and used before the rest of the file has arrive
   assert.ok(split > 0, 'the other pictures come at the end');
   const firstPart = html.subarray(0, split).toString('utf8');
   assert.equal(firstPart.match(/data:image\//g).length, 1, 'only the first picture comes before them');
-  let release;
-  const server = createServer((request, response) => {
-    if (request.url !== '/tervix.html') { response.writeHead(404); response.end(); return; }
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-    response.write(html.subarray(0, split));
-    release = () => response.end(html.subarray(split));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const server = await holdingBack(html, split);
+  const release = () => server.release();
   const page = await newPage(browser);
   try {
     await page.addInitScript(() => {
@@ -560,8 +572,7 @@ test('the first element is drawn and used before the rest of the file has arrive
         for (const entry of list.getEntries()) if (entry.element) window.paintedPictures.push(entry.element.id);
       }).observe({ type: 'largest-contentful-paint', buffered: true });
     });
-    const url = `http://127.0.0.1:${server.address().port}/tervix.html`;
-    page.goto(url).catch(() => {});
+    page.goto(server.url).catch(() => {});
     await page.waitForSelector('html[data-ready="true"]');
     await page.waitForFunction(() => window.paintedPictures.includes('picture'));
     assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the rest is still on its way');
@@ -579,9 +590,9 @@ test('the first element is drawn and used before the rest of the file has arrive
     await page.waitForFunction((src) => document.getElementById('picture').getAttribute('src') === src, picturesOf(formKeys[0])[1]);
     assert.deepEqual(page.errors, []);
   } finally {
-    release?.();
+    release();
     await page.context().close();
-    await new Promise((done) => server.close(done));
+    await server.close();
   }
 });
 
@@ -592,17 +603,11 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
   const split = html.indexOf('<script id="tervix-circuits"');
   assert.ok(split > 0 && split < html.indexOf('<script id="tervix-pictures"'), 'the quiz comes before the other pictures');
   assert.ok(!html.subarray(0, split).toString('utf8').includes('const tervixQuiz'), 'nothing of the quiz before the trainer is usable');
-  let release;
-  const server = createServer((request, response) => {
-    if (request.url !== '/tervix.html') { response.writeHead(404); response.end(); return; }
-    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-    response.write(html.subarray(0, split));
-    release = () => response.end(html.subarray(split));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const server = await holdingBack(html, split);
+  const release = () => server.release();
   const page = await newPage(browser);
   try {
-    page.goto(`http://127.0.0.1:${server.address().port}/tervix.html`).catch(() => {});
+    page.goto(server.url).catch(() => {});
     await page.waitForSelector('html[data-ready="true"]');
     await page.click('#input-a');
     await page.click('#input-b');
@@ -615,9 +620,9 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
     assert.equal(await page.isHidden('#quiz'), false);
     assert.deepEqual(page.errors, []);
   } finally {
-    release?.();
+    release();
     await page.context().close();
-    await new Promise((done) => server.close(done));
+    await server.close();
   }
 });
 
