@@ -3,8 +3,10 @@
 // bench counts them itself: a GDI handle's low 16 bits are its index in the process's handle
 // table, and Wine's GetObjectType accepts a handle given by that index alone (the upper bits
 // zero) and names the type of the live object there. Every index whose type is not 0 is one
-// object, stock objects included. Only the calling process can be counted this way, so the
-// program's code is soaked in the bench's own process.
+// object, stock objects included; a window's device context kept from GetDC counts too,
+// since Wine makes a new one for the next GetDC. Only the calling process can be counted
+// this way, so the program's code is soaked in the bench's own process, and the in-process
+// tests use the same count to catch leaks.
 
 #include <windows.h>
 

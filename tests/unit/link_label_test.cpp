@@ -1,5 +1,6 @@
 // The link label in process: the class it registers, the cursors it shows, how it splits its
-// window text, what it hands the shell, and the brush and font all its windows share.
+// window text, what it hands the shell, the brush and font all its windows share, and that
+// moves and paints give back every device context they take.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gdi_objects.h"
 #include "linklabel/link_label.h"
 #include "tests/recording_handler.h"
 
@@ -174,6 +176,27 @@ TEST_F(LinkLabel, HandOverTheTextAndOnePixelBeyondItThenTheArrow) {
     EXPECT_EQ(CursorAfterMove(MAKELPARAM(move.x, move.y)), move.cursor)
         << "x " << move.x << ", y " << move.y << " (text " << text.cx << " x " << text.cy << ")";
   }
+}
+
+// Every mouse move measures the text in a device context of the window and every paint
+// draws in one. Wine's GetGuiResources answers 0, but a context kept from GetDC or
+// BeginPaint stays in Wine's cache of window contexts, which the GDI object count sees.
+TEST_F(LinkLabel, HundredMovesAndPaintsGiveBackEveryDeviceContext) {
+  constexpr int kRounds = 100;
+  ASSERT_TRUE(bench::GdiCountWorks()) << "the GDI objects of this process cannot be counted";
+  // Under Wine the first round leaves four objects more for good, and no later round adds
+  // any: the count starts after it.
+  const auto round = [&](int i) {
+    const int x = i % (linkLabelState.textExtent.cx + 1);
+    SendMessageA(link_, WM_MOUSEMOVE, 0, MAKELPARAM(x, 1));
+    SendMessageA(link_, WM_MOUSEMOVE, 0, MAKELPARAM(kLinkWidth - 1, 1));
+    RedrawWindow(link_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  };
+  round(0);
+  const int before = bench::CountGdiObjects();
+  for (int i = 1; i <= kRounds; ++i) round(i);
+  EXPECT_EQ(bench::CountGdiObjects(), before)
+      << "GDI objects before and after " << kRounds << " rounds of two mouse moves and a paint";
 }
 
 struct Split {

@@ -1,5 +1,6 @@
 // Soak: a long session of clicks through the real message path keeps exactly one picture
-// bitmap alive, and a whole session, in process or with the real program, writes nothing.
+// bitmap alive and holds no more GDI objects at its end than once it has settled, and a
+// whole session, in process or with the real program, writes nothing.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,6 +13,7 @@
 
 #include "app/control_table.h"
 #include "app/main_window.h"
+#include "bench/gdi_objects.h"
 #include "tests/driver/driver.h"
 #include "trainer/element_picture.h"
 #include "trainer/main_window_events.h"
@@ -20,6 +22,10 @@
 namespace {
 
 constexpr int kSoakClicks = 10000;
+// The first clicks make what the controls keep for the rest of the session (under Wine the
+// first input click leaves six bitmaps more, and no click after it adds any); the GDI
+// objects are counted from here on. By then the session has reloaded and erased several times.
+constexpr int kSettlingClicks = 100;
 constexpr int kProgramSessionClicks = 200;
 
 // One entry of a directory as a file's reader and writer would tell it apart.
@@ -102,12 +108,19 @@ class SoakSession : public ::testing::Test {
   std::vector<Entry> before_;
 };
 
-TEST_F(SoakSession, TenThousandClicksKeepOnePictureBitmapAndWriteNothing) {
+TEST_F(SoakSession, TenThousandClicksKeepOnePictureBitmapLeakNoGdiObjectAndWriteNothing) {
   ASSERT_EQ(GetObjectType(elementPicture.bitmap), static_cast<DWORD>(OBJ_BITMAP));
+  ASSERT_TRUE(bench::GdiCountWorks()) << "the GDI objects of this process cannot be counted";
   ClickSequence sequence;
   int navigationClicks = 0;
   int replaced = 0;
+  int settledObjects = 0;
+  int settledNavigationClicks = 0;
   for (int click = 0; click < kSoakClicks; ++click) {
+    if (click == kSettlingClicks) {
+      settledObjects = bench::CountGdiObjects();
+      settledNavigationClicks = navigationClicks;
+    }
     const int id = sequence.NextButton();
     const HWND button = GetDlgItem(mainWindow, id);
     // A user's click reaches enabled buttons only.
@@ -127,6 +140,12 @@ TEST_F(SoakSession, TenThousandClicksKeepOnePictureBitmapAndWriteNothing) {
   // Every navigation click reloads, also at the ends of the range; input clicks never do.
   EXPECT_GT(navigationClicks, kSoakClicks / 16);
   EXPECT_EQ(replaced, navigationClicks);
+  // Not one more object, however few: a leak in any click or erase grows with the clicks.
+  EXPECT_GT(settledNavigationClicks, 0);
+  EXPECT_EQ(bench::CountGdiObjects(), settledObjects)
+      << "GDI objects, counted after click " << kSettlingClicks << " and after click "
+      << kSoakClicks << ", with " << navigationClicks - settledNavigationClicks
+      << " navigation clicks between, each reloading and erasing once";
 
   const HBITMAP last = elementPicture.bitmap;
   EndMainWindowRun(0);
