@@ -17,7 +17,20 @@ POINT PointerAfterMoveTo(POINT at) {
   return pointer;
 }
 
+// Puts the pointer back where it was, so that the tests after this one find it there.
+class PointerKept {
+ public:
+  PointerKept() { GetCursorPos(&at_); }
+  ~PointerKept() { PointerAfterMoveTo(at_); }
+  PointerKept(const PointerKept&) = delete;
+  PointerKept& operator=(const PointerKept&) = delete;
+
+ private:
+  POINT at_{};
+};
+
 TEST(MouseInput, AbsoluteMoveLandsOnEveryPixelOfTheScreen) {
+  const PointerKept kept;
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   ASSERT_GT(width, 1);
