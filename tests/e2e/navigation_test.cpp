@@ -58,8 +58,9 @@ void ClickAsUser(HWND window, int id) {
 // The label's text read through the wide interface: the table's Windows-1251 bytes decoded.
 std::wstring Wide(const char* windows1251) {
   std::wstring wide(64, L'\0');
-  wide.resize(MultiByteToWideChar(1251, 0, windows1251, -1, wide.data(),
-                                  static_cast<int>(wide.size())) - 1);
+  const int length = MultiByteToWideChar(1251, 0, windows1251, -1, wide.data(),
+                                         static_cast<int>(wide.size()));
+  wide.resize(length > 0 ? length - 1 : 0);  // without the terminating null
   return wide;
 }
 
