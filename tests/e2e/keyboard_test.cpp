@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/driver/driver.h"
+#include "tests/e2e/mouse_input.h"
 #include "tests/e2e/picture_bytes.h"
 #include "tests/e2e/trainer_window.h"
 
@@ -203,22 +204,6 @@ bool BecomesForeground(HWND window) {
   return WaitUntil([&] { return GetForegroundWindow() == window; });
 }
 
-// The left mouse button pressed and released at a point of the screen.
-void ClickAt(POINT at) {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  INPUT inputs[3]{};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(at.x, 65535, width - 1);
-    input.mi.dy = MulDiv(at.y, 65535, height - 1);
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  }
-  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, inputs, sizeof(INPUT));
-}
-
 // A point of the title bar between its icon and its buttons, another one each round: two
 // clicks at one place would make a double click.
 POINT TitleBarPoint(HWND window, int round) {
@@ -262,13 +247,13 @@ void SwitchAwayAndBack(HWND window, Switch how, const std::string& dir, int roun
   if (how == Switch::kForeground) {
     ASSERT_TRUE(SetForegroundWindow(other.get()));
   } else {
-    ClickAt(TitleBarPoint(other.get(), round));
+    mouse_input::ClickAt(TitleBarPoint(other.get(), round));
   }
   ASSERT_TRUE(BecomesForeground(other.get()));
   if (how == Switch::kForeground) {
     ASSERT_TRUE(SetForegroundWindow(window));
   } else {
-    ClickAt(TitleBarPoint(window, round));
+    mouse_input::ClickAt(TitleBarPoint(window, round));
   }
   ASSERT_TRUE(BecomesForeground(window));
   driver::Sync(window);

@@ -14,6 +14,7 @@
 
 #include "app/control_table.h"
 #include "tests/driver/driver.h"
+#include "tests/e2e/mouse_input.h"
 #include "tests/e2e/trainer_window.h"
 
 namespace {
@@ -376,20 +377,7 @@ TEST_F(MainWindowTest, CloseButtonOfTheTitleBarEndsTheProgram) {
     }
   }
   ASSERT_GE(target.x, 0) << "no close button on the title bar";
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  std::array<INPUT, 3> inputs{};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(target.x, 65536, width) + 1;
-    input.mi.dy = MulDiv(target.y, 65536, height) + 1;
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  }
-  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(1, &inputs[0], sizeof(INPUT));
-  driver::Pause(50);
-  SendInput(2, &inputs[1], sizeof(INPUT));
+  mouse_input::ClickAt(target);
   EXPECT_EQ(program_->WaitExit(), 0u);
 }
 

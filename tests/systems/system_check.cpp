@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,27 +157,34 @@ void CloseAndExpectExitCode0(driver::Program& program, HWND window) {
                             std::to_string(exitCode));
 }
 
-// The running trainer and its process; null window when there is none.
+// The trainer that the launcher started, attached to: its main window, found on this prefix's
+// desktop, and its process, opened so that its end and its other windows can be watched.
+// Null window when either is missing; the reason is printed.
 struct Trainer {
-  HWND window;
-  DWORD pid;
+  HWND window = nullptr;
+  std::unique_ptr<driver::Program> program;
 };
 
-Trainer FindTrainer() {
+Trainer AttachToTrainer() {
+  Trainer trainer;
   const HWND window = WaitTrainerWindow();
+  if (!Expect(window != nullptr, "the trainer's main window is on this prefix's desktop")) {
+    return trainer;
+  }
   DWORD pid = 0;
-  if (window) GetWindowThreadProcessId(window, &pid);
-  Expect(window != nullptr, "the trainer's main window is on this prefix's desktop");
-  return {window, pid};
+  GetWindowThreadProcessId(window, &pid);
+  trainer.program = std::make_unique<driver::Program>(pid);
+  if (!Expect(trainer.program->started(), "the trainer's process opens")) return trainer;
+  driver::Sync(window);
+  trainer.window = window;
+  return trainer;
 }
 
 int Drive(const std::string& pictures) {
-  const Trainer trainer = FindTrainer();
+  const Trainer trainer = AttachToTrainer();
   if (!trainer.window) return 1;
-  driver::Program program(trainer.pid);
-  if (!Expect(program.started(), "the trainer's process opens")) return 1;
+  driver::Program& program = *trainer.program;
   const HWND window = trainer.window;
-  driver::Sync(window);
 
   ExpectElement(window, 1);
   ExpectNothingEntered(window, FirstText(IDC_INPUT_A));
@@ -205,12 +213,10 @@ HWND WaitMessageBox(const driver::Program& program, HWND window) {
 }
 
 int Missing() {
-  const Trainer trainer = FindTrainer();
+  const Trainer trainer = AttachToTrainer();
   if (!trainer.window) return 1;
-  driver::Program program(trainer.pid);
-  if (!Expect(program.started(), "the trainer's process opens")) return 1;
+  driver::Program& program = *trainer.program;
   const HWND window = trainer.window;
-  driver::Sync(window);
   ExpectElement(window, 1);
 
   driver::Click(GetDlgItem(window, IDC_NEXT));

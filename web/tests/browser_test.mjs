@@ -1,4 +1,4 @@
-// The web edition's pages in a real Chromium: the behaviour table (behaviour_cases.h) clicked
+// The web edition's pages in a real Chromium: the behaviour table (tests/behaviour_cases.h) clicked
 // with the mouse and walked with the keyboard alone, the accessible names, the heading and the
 // spoken words, every picture form by the switch and by the fragment, damaged fragments, the
 // link, the scaling, zoom, a phone's fingers, axe-core's audit, a page that arrives slowly, and

@@ -1,5 +1,6 @@
 // The web edition's trainer module under node: every walk of the behaviour table
-// (behaviour_cases.h, printed as JSON), click by click, against the module's state and texts.
+// (tests/behaviour_cases.h, printed as JSON), click by click, against the module's state and
+// texts.
 // Usage: node module_test.mjs TRAINER.wasm CASES.json
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';

@@ -1,4 +1,4 @@
-// Prints the behaviour table (behaviour_cases.h) and the table of «Проверь себя»
+// Prints the behaviour table (tests/behaviour_cases.h) and the table of «Проверь себя»
 // (quiz_cases.h) as JSON for the web edition's tests:
 // {"elementLabels": [...], "walks": [{"name", "rows": [{"click", "element", "backEnabled",
 // "nextEnabled", "inputA", "inputB", "output"}]}], "quiz": {"masteryScore", "elements": {name:
@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "web/tests/behaviour_cases.h"
+#include "tests/behaviour_cases.h"
 #include "web/tests/quiz_cases.h"
 
 namespace {

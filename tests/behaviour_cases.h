@@ -1,10 +1,10 @@
 #pragma once
 // The trainer's behaviour as a table of walks, written once for every build that shows it: the
-// Windows program (program_cases_test.cpp, through its window under Wine), the web edition's
-// module (module_test.mjs, under node) and its page (browser_test.mjs, in Chromium); the last
-// two read it as JSON printed by print_cases.cpp. Each walk starts from a fresh start-up, and
-// each row is one click and what the window shows after it. No Windows header: the printer is
-// a host program.
+// Windows program, 32-bit and 64-bit (tests/e2e/navigation_test.cpp, through its window under
+// Wine), the web edition's module (web/tests/module_test.mjs, under node) and its page
+// (web/tests/browser_test.mjs, in Chromium); the last two read it as JSON printed by
+// web/tests/print_cases.cpp. Each walk starts from a fresh start-up, and each row is one click
+// and what the window shows after it. No Windows header: the printer is a host program.
 
 #include <array>
 
@@ -53,12 +53,15 @@ inline constexpr Row kInputCycles[] = {
 };
 
 // The navigation buttons are disabled only by a click at their end of the range, every click
-// on one enables the other, and every step, at an end too, starts again from " ?".
+// on one enables the other, and every step, at an end too, starts again from " ?": inputs
+// entered before a click at an end are reset, not kept.
 inline constexpr Row kNavigation[] = {
     {Click::kNone, 1, true, true, "?", "?", kQ},
     {kBack, 1, false, true, kQ, kQ, kQ},  // at the start: disabled, element 1 kept
     {A, 1, false, true, k0, kQ, kQ},
     {B, 1, false, true, k0, k0, k0},
+    {A, 1, false, true, k1, k0, k1},
+    {A, 1, false, true, k0, k0, k0},  // the inputs work on while a button is disabled
     {kNext, 2, true, true, kQ, kQ, kQ},  // back enabled again, the inputs reset
     {A, 2, true, true, k0, kQ, kQ},
     {kBack, 1, true, true, kQ, kQ, kQ},  // reaching element 1 disables nothing
@@ -73,11 +76,20 @@ inline constexpr Row kNavigation[] = {
     {B, 4, true, true, k1, k0, k1},
     {B, 4, true, true, k1, k1, k0},
     {kNext, 4, true, false, kQ, kQ, kQ},  // at the end: disabled, element 4 kept, inputs reset
-    {B, 4, true, false, kQ, k0, kQ},
+    {B, 4, true, false, kQ, k0, kQ},  // kept, X1 would still read 1
     {A, 4, true, false, k0, k0, k1},
     {kNext, 4, true, false, k0, k0, k1},  // disabled: no click
     {kBack, 3, true, true, kQ, kQ, kQ},  // next enabled again
     {kNext, 4, true, true, kQ, kQ, kQ},
+    {kNext, 4, true, false, kQ, kQ, kQ},  // and disabled again by the next click at the end
+    {kBack, 3, true, true, kQ, kQ, kQ},
+    {kBack, 2, true, true, kQ, kQ, kQ},
+    {kBack, 1, true, true, kQ, kQ, kQ},
+    {A, 1, true, true, k0, kQ, kQ},
+    {B, 1, true, true, k0, k0, k0},
+    {kBack, 1, false, true, kQ, kQ, kQ},  // at the start: the entered inputs reset too
+    {A, 1, false, true, k0, kQ, kQ},  // kept, X1 would read 1 and the output 1
+    {kNext, 2, true, true, kQ, kQ, kQ},
 };
 
 // Every element's output for the four combinations (0,0), (0,1), (1,1), (1,0), entered by the
