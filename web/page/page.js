@@ -1,34 +1,45 @@
 'use strict';
+// The page's WebAssembly modules, the trainer's and «Проверь себя»'s, each carried as base64 and
+// instantiated without glue; they import nothing. Each module's texts are UTF-8 ending in a zero
+// byte in its own memory.
+const tervixModule = async (base64) => {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  let instance;
+  try {
+    // A module this small is compiled at once, without waiting for another task. A browser that
+    // compiles no module of its size at once takes the long way.
+    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+  } catch (tooLarge) {
+    if (!(tooLarge instanceof RangeError)) throw tooLarge;
+    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+  }
+  const exports = instance.exports;
+  exports._initialize();
+  const decoder = new TextDecoder('utf-8');
+  const textAt = (address) => {
+    const memory = new Uint8Array(exports.memory.buffer);
+    let end = address;
+    while (memory[end] !== 0) end += 1;
+    return decoder.decode(memory.subarray(address, end));
+  };
+  return { exports, textAt };
+};
+
 // The page only draws and forwards clicks: what a click does, and every text the window shows,
 // comes from the program's own trainer code, compiled to the WebAssembly module inside the page.
 (async () => {
   const data = JSON.parse(document.getElementById('tervix-data').textContent);
-  const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
-  let instance;
+  let trainer;
+  let textAt;
   try {
-    try {
-      // The module is small: compiled at once, the first element is usable without waiting for
-      // another task. A browser that compiles no module of its size at once takes the long way.
-      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
-    } catch (tooLarge) {
-      if (!(tooLarge instanceof RangeError)) throw tooLarge;
-      ({ instance } = await WebAssembly.instantiate(bytes, {}));
-    }
+    ({ exports: trainer, textAt } = await tervixModule(data.module));
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
     document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
     throw refused;
   }
-  const trainer = instance.exports;
-  trainer._initialize();
-
-  const decoder = new TextDecoder('utf-8');
-  const textAt = (address) => {
-    const memory = new Uint8Array(trainer.memory.buffer);
-    let end = address;
-    while (memory[end] !== 0) end += 1;
-    return decoder.decode(memory.subarray(address, end));
-  };
 
   const byId = (id) => document.getElementById(id);
   const picture = byId('picture');
@@ -168,7 +179,7 @@
   reportProgress();
   // «Проверь себя» comes after the trainer in the file, so that the trainer is usable sooner:
   // whichever of the two scripts runs second joins them.
-  window.tervixTrainer = { trainer, textAt, data, pictureAt, draw, lms };
+  window.tervixTrainer = { trainer, data, pictureAt, draw, lms };
   if (typeof tervixQuiz !== 'undefined') tervixQuiz.attach(window.tervixTrainer);
   document.documentElement.dataset.ready = 'true';
 })();

@@ -596,13 +596,17 @@ test('the first element is drawn and used before the rest of the file has arrive
   }
 });
 
-// The trainer does not wait for «Проверь себя»: with the quiz's part of the file held back the
-// trainer works, and a mode chosen meanwhile opens once that part has come.
+// The trainer does not wait for «Проверь себя»: with the quiz's part of the file (its style, its
+// panel, the circuits, its module, its script) held back the trainer works, and a mode chosen
+// meanwhile opens once that part has come, its panel under the window and styled.
 test('the trainer is usable before «Проверь себя» has arrived, and a mode chosen early opens then', async () => {
   const html = readFileSync(pageFile);
-  const split = html.indexOf('<script id="tervix-circuits"');
+  const split = html.indexOf('<template id="tervix-quiz-parts"');
   assert.ok(split > 0 && split < html.indexOf('<script id="tervix-pictures"'), 'the quiz comes before the other pictures');
-  assert.ok(!html.subarray(0, split).toString('utf8').includes('const tervixQuiz'), 'nothing of the quiz before the trainer is usable');
+  const firstPart = html.subarray(0, split).toString('utf8');
+  for (const quizPart of ['const tervixQuiz', 'id="quiz"', '#quiz', 'tervix-circuits', 'tervix-quiz-module']) {
+    assert.ok(!firstPart.includes(quizPart), `nothing of the quiz before the trainer is usable: ${quizPart}`);
+  }
   const server = await holdingBack(html, split);
   const release = () => server.release();
   const page = await newPage(browser);
@@ -618,6 +622,11 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
     await page.waitForSelector('html[data-quiz-ready="true"]');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.mode), 'quiz');
     assert.equal(await page.isHidden('#quiz'), false);
+    assert.deepEqual(await page.evaluate(() => {
+      const panel = document.getElementById('quiz');
+      return [panel.previousElementSibling.id, panel.parentElement.id, getComputedStyle(panel).overflowY,
+        document.getElementById('tervix-quiz-parts')];
+    }), ['window', 'main', 'auto', null], 'the panel under the window, in the main landmark, with its style');
     assert.deepEqual(page.errors, []);
   } finally {
     release();
