@@ -9,15 +9,6 @@ const tervixQuiz = (() => {
   const byId = (id) => document.getElementById(id);
   const root = document.documentElement;
 
-  // The mode's style and panel came in a template, after the trainer's part of the page: the
-  // style joins the page's, the panel goes under the window.
-  const parts = byId('tervix-quiz-parts');
-  if (parts) {
-    for (const style of parts.content.querySelectorAll('style')) document.head.append(style);
-    byId('window').after(parts.content);
-    parts.remove();
-  }
-
   const attach = ({ trainer, data, pictureAt, draw, lms }, { exports: q, textAt }) => {
     const picture = byId('picture');
     const windowBox = byId('window');
@@ -340,11 +331,26 @@ const tervixQuiz = (() => {
     attached = true;
     attach(trainerParts, quizModule);
   };
-  // The trainer's script has run already, unless its module took the long way.
-  tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then((loaded) => {
-    quizModule = loaded;
-    attachWhenBoth();
-  });
+  // The mode's style and panel came in a template, after the trainer's part of the page: the
+  // style joins the page's, the panel goes under the window; then its module is compiled.
+  let started = false;
+  const start = () => {
+    if (started) return;
+    started = true;
+    const parts = byId('tervix-quiz-parts');
+    for (const style of parts.content.querySelectorAll('style')) document.head.append(style);
+    byId('window').after(parts.content);
+    parts.remove();
+    tervixModule(JSON.parse(byId('tervix-quiz-module').textContent), false).then((loaded) => {
+      quizModule = loaded;
+      attachWhenBoth();
+    });
+  };
+  // Not before the trainer's first element has been painted: after the page's next two frames.
+  // A page out of sight paints none: it starts at once, or within a second if hidden meanwhile.
+  if (document.visibilityState === 'hidden') setTimeout(start, 0);
+  else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start, 0)));
+  setTimeout(start, 1000);
   return {
     attach: (parts) => {
       trainerParts = parts;
