@@ -1,21 +1,20 @@
 'use strict';
 // The page's WebAssembly modules, the trainer's and «Проверь себя»'s, each carried as base64 and
 // instantiated without glue; they import nothing. Each module's texts are UTF-8 ending in a zero
-// byte in its own memory. The trainer's is compiled at once (atOnce), as the first element waits
-// for it; the other one away from the page's thread, which stays free to paint.
-const tervixModule = async (base64, atOnce) => {
+// byte in its own memory.
+const tervixModule = async (base64) => {
   const text = atob(base64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-  let instance = null;
+  let instance;
   try {
     // A module this small is compiled at once, without waiting for another task. A browser that
     // compiles no module of its size at once takes the long way.
-    if (atOnce) instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
   } catch (tooLarge) {
     if (!(tooLarge instanceof RangeError)) throw tooLarge;
+    ({ instance } = await WebAssembly.instantiate(bytes, {}));
   }
-  if (!instance) ({ instance } = await WebAssembly.instantiate(bytes, {}));
   const exports = instance.exports;
   exports._initialize();
   const decoder = new TextDecoder('utf-8');
@@ -35,7 +34,7 @@ const tervixModule = async (base64, atOnce) => {
   let trainer;
   let textAt;
   try {
-    ({ exports: trainer, textAt } = await tervixModule(data.module, true));
+    ({ exports: trainer, textAt } = await tervixModule(data.module));
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
     document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';

@@ -341,16 +341,18 @@ const tervixQuiz = (() => {
     for (const style of parts.content.querySelectorAll('style')) document.head.append(style);
     byId('window').after(parts.content);
     parts.remove();
-    tervixModule(JSON.parse(byId('tervix-quiz-module').textContent), false).then((loaded) => {
+    tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then((loaded) => {
       quizModule = loaded;
       attachWhenBoth();
     });
   };
   // Not before the trainer's first element has been painted: after the page's next two frames.
   // A page out of sight paints none: it starts at once, or within a second if hidden meanwhile.
-  if (document.visibilityState === 'hidden') setTimeout(start, 0);
+  // A pupil who chooses the mode, before this script has come or after, does not wait for them.
+  if (document.visibilityState === 'hidden' || document.querySelector('#modes input[value="quiz"]:checked')) setTimeout(start, 0);
   else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start, 0)));
   setTimeout(start, 1000);
+  for (const radio of document.querySelectorAll('#modes input')) radio.addEventListener('change', start);
   return {
     attach: (parts) => {
       trainerParts = parts;
