@@ -11,8 +11,9 @@
 // The file is in the order a slow connection should deliver it: the style, the window with the
 // default form's first picture and the first texts already in place, the switch, the trainer's
 // module and script; then «Проверь себя» (its style, its panel, the circuits, its module and its
-// script), which the trainer does not wait for; then, last, every other picture, which only a
-// step, a switch or a task needs.
+// script), which the trainer does not wait for; the default form's other pictures between the
+// two, which the next steps and the tasks need; then, last, every other picture (the other
+// forms, the circuits), which only a switch or a task needs.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -163,6 +164,8 @@ if (!existsSync(circuitsFile)) fail(`no ${circuitsFile}`);
 const circuits = JSON.parse(readFileSync(circuitsFile, 'utf8')).map((circuit) => (
   { ...circuit, picture: pictureIndex(join(circuitsDir, `${circuit.id}.svg`)) }));
 
+// The default form's pictures are the first ones stored (after index 0, its first element).
+const nextPictures = Math.max(...forms[0].pictures) + 1;
 const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 const fill = {
   TITLE: escapeHtml(page.title),
@@ -183,7 +186,10 @@ const fill = {
   // wait for: the trainer is usable once its own script has come.
   SCRIPT: ['scorm.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
   QUIZ_SCRIPT: readFileSync(join(here, 'page', 'quiz.js'), 'utf8'),
-  LATER_PICTURES: json(pictures.slice(1)),
+  // The default form's other pictures first, which the next steps and the tasks of «Проверь
+  // себя» need; right after the trainer's script, before the quiz.
+  NEXT_PICTURES: json(pictures.slice(1, nextPictures)),
+  LATER_PICTURES: json(pictures.slice(nextPictures)),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);

@@ -51,16 +51,19 @@ const tervixModule = async (base64) => {
   const spoken = byId('spoken');
   const elementName = byId('element-name');
 
-  // ---- pictures: the window's first one is in place from the start; every other one is at the
-  // end of the file, read once the whole document has arrived.
+  // ---- pictures: the window's first one is in place from the start; the others come in two
+  // blocks further down the file, the default form's right after this script and every other one
+  // at the end. A block is read once the parser has gone past it; the script after each block
+  // says it has come (the event tervix-pictures).
   const firstPicture = picture.getAttribute('src');
-  let laterPictures = null;
+  const laterPictures = [];
+  const blocks = ['tervix-next-pictures', 'tervix-pictures'];
   const pictureAt = (index) => {
     if (index === 0) return firstPicture;
-    if (!laterPictures && document.readyState !== 'loading') {
-      laterPictures = JSON.parse(byId('tervix-pictures').textContent);
+    while (blocks.length > 0 && byId(blocks[0])?.nextSibling) {
+      laterPictures.push(...JSON.parse(byId(blocks.shift()).textContent));
     }
-    return laterPictures ? laterPictures[index - 1] : null;
+    return laterPictures[index - 1] || null;
   };
 
   // ---- picture forms: the switch and the address's fragment choose one; anything else is the default
@@ -118,7 +121,7 @@ const tervixModule = async (base64) => {
     } else {
       // Not arrived yet: no picture rather than another element's; it comes with the rest.
       picture.removeAttribute('src');
-      document.addEventListener('DOMContentLoaded', draw, { once: true });
+      document.addEventListener('tervix-pictures', draw, { once: true });
     }
     putAttribute(picture, 'alt', `${label.trim()}, ${form.label}`);
     put(elementName, label);

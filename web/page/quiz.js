@@ -37,7 +37,7 @@ const tervixQuiz = (() => {
         picture.src = address;
       } else {
         picture.removeAttribute('src');
-        document.addEventListener('DOMContentLoaded', () => { if (mode === 'quiz') renderTask(); }, { once: true });
+        document.addEventListener('tervix-pictures', () => { if (mode === 'quiz') renderTask(); }, { once: true });
       }
     };
     const circuits = JSON.parse(byId('tervix-circuits').textContent);

@@ -558,8 +558,8 @@ const holdingBack = async (html, split) => {
 // up to them and holds the rest until it is told.
 test('the first element is drawn and used before the rest of the file has arrived', async () => {
   const html = readFileSync(pageFile);
-  const split = html.indexOf('<script id="tervix-pictures"');
-  assert.ok(split > 0, 'the other pictures come at the end');
+  const split = html.indexOf('<script id="tervix-next-pictures"');
+  assert.ok(split > 0 && split < html.indexOf('<template id="tervix-quiz-parts"'), 'the next pictures come after the trainer, before the quiz');
   const firstPart = html.subarray(0, split).toString('utf8');
   assert.equal(firstPart.match(/data:image\//g).length, 1, 'only the first picture comes before them');
   const server = await holdingBack(html, split);
@@ -616,6 +616,10 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
     await page.click('#input-a');
     await page.click('#input-b');
     assert.equal(await page.textContent('#output-shown'), ' 0');
+    // The default form's other pictures came before the quiz's part: a step shows its picture.
+    await page.click('#next');
+    await page.waitForFunction((src) => document.getElementById('picture').getAttribute('src') === src, picturesOf(formKeys[0])[1]);
+    assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the rest is still on its way');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.quizReady), undefined);
     await page.check('#modes input[value="quiz"]');
     release();
