@@ -349,7 +349,8 @@ const tervixQuiz = (() => {
   // Not before the trainer's first element has been painted: after the page's next two frames.
   // A page out of sight paints none: it starts at once, or within a second if hidden meanwhile.
   // A pupil who chooses the mode, before this script has come or after, does not wait for them.
-  if (document.visibilityState === 'hidden' || document.querySelector('#modes input[value="quiz"]:checked')) setTimeout(start, 0);
+  const chosenAlready = document.querySelector('#modes input[value="quiz"]:checked') !== null;
+  if (document.visibilityState === 'hidden' || chosenAlready) setTimeout(start, 0);
   else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start, 0)));
   setTimeout(start, 1000);
   for (const radio of document.querySelectorAll('#modes input')) radio.addEventListener('change', start);
