@@ -1,7 +1,7 @@
 // Puts one of the web edition's pages together as one file with nothing outside it: the layout
-// that web/layout_facts printed from the control table, the trainer module as base64, the
-// pictures as data: addresses, and the page's own style and script.
-// Usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html
+// that web/layout_facts printed from the control table, the trainer's and «Проверь себя»'s
+// modules as base64, the pictures as data: addresses, and the page's own style and script.
+// Usage: node assemble.mjs LAYOUT.json TRAINER.wasm QUIZ.wasm PICTURES_DIR VERSION OUT.html
 // PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png, and
 // circuits/, the circuits of «Проверь себя» as .svg with circuits.json;
 // TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
@@ -9,8 +9,11 @@
 // (the reference form «с ответами» too, for the projector).
 //
 // The file is in the order a slow connection should deliver it: the style, the window with the
-// default form's first picture and the first texts already in place, the switch, the module and
-// the script; then, last, every other picture, which only a step or a switch needs.
+// default form's first picture and the first texts already in place, the switch, the trainer's
+// module and script; then «Проверь себя» (its style, its panel, the circuits, its module and its
+// script), which the trainer does not wait for; the default form's other pictures between the
+// two, which the next steps and the tasks need; then, last, every other picture (the other
+// forms, the circuits), which only a switch or a task needs.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,8 +23,9 @@ const fail = (message) => {
   console.error(`web/assemble.mjs: ${message}`);
   process.exit(1);
 };
-const [layoutFile, moduleFile, picturesDir, version, outFile] = process.argv.slice(2);
-if (!outFile) fail('usage: node assemble.mjs LAYOUT.json TRAINER.wasm PICTURES_DIR VERSION OUT.html');
+const [layoutFile, moduleFile, quizModuleFile, picturesDir, version, outFile] = process.argv.slice(2);
+if (!outFile) fail('usage: node assemble.mjs LAYOUT.json TRAINER.wasm QUIZ.wasm PICTURES_DIR VERSION OUT.html');
+for (const file of [layoutFile, moduleFile, quizModuleFile]) if (!existsSync(file)) fail(`no ${file}`);
 const audience = process.env.TERVIX_WEB_AUDIENCE || 'pupils';
 const here = dirname(fileURLToPath(import.meta.url));
 const layout = JSON.parse(readFileSync(layoutFile, 'utf8'));
@@ -160,11 +164,15 @@ if (!existsSync(circuitsFile)) fail(`no ${circuitsFile}`);
 const circuits = JSON.parse(readFileSync(circuitsFile, 'utf8')).map((circuit) => (
   { ...circuit, picture: pictureIndex(join(circuitsDir, `${circuit.id}.svg`)) }));
 
+// The default form's pictures are the first ones stored (after index 0, its first element).
+const nextPictures = Math.max(...forms[0].pictures) + 1;
 const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 const fill = {
   TITLE: escapeHtml(page.title),
-  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'quiz.css'), 'utf8')}`,
+  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'modes.css'), 'utf8')}`,
   MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
+  // «Проверь себя»'s style and panel wait in a template, which its script puts in place.
+  QUIZ_STYLE: readFileSync(join(here, 'page', 'quiz.css'), 'utf8'),
   QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
   FIRST_PICTURE: escapeHtml(pictures[0]),
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
@@ -173,11 +181,15 @@ const fill = {
   DATA: json({ module: readFileSync(moduleFile).toString('base64'), forms }),
   // The circuits' table is only for «Проверь себя»: it comes with that mode's script.
   CIRCUITS: json(circuits),
+  QUIZ_MODULE: json(readFileSync(quizModuleFile).toString('base64')),
   // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
   // wait for: the trainer is usable once its own script has come.
   SCRIPT: ['scorm.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
   QUIZ_SCRIPT: readFileSync(join(here, 'page', 'quiz.js'), 'utf8'),
-  LATER_PICTURES: json(pictures.slice(1)),
+  // The default form's other pictures first, which the next steps and the tasks of «Проверь
+  // себя» need; right after the trainer's script, before the quiz.
+  NEXT_PICTURES: json(pictures.slice(1, nextPictures)),
+  LATER_PICTURES: json(pictures.slice(nextPictures)),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);

@@ -22,12 +22,12 @@
 // only where its A/A allows, by the same rule as the program's bench (bench/stats.h). A load that
 // fails gives no sample (never a number standing for one), and a row with no paired sample says
 // so and gives neither a ratio nor a verdict.
-// Usage: node measure.mjs PAGE.html TEACHER_PAGE.html ROUNDS PICTURES_DIR [PAGE_WITH_PNG.html TRAINER.wasm]
+// Usage: node measure.mjs PAGE.html TEACHER_PAGE.html ROUNDS PICTURES_DIR [PAGE_WITH_PNG.html TRAINER.wasm [QUIZ.wasm]]
 import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { launch, serve } from '../tests/chromium.mjs';
 
-const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile] = process.argv.slice(2);
+const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile, quizModuleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const html = readFileSync(pageFile, 'utf8');
 const folder = dirname(pageFile);
@@ -288,6 +288,7 @@ if (pngPageFile) {
   const pngSize = statSync(pngPageFile).size;
   console.log(`| - the pupils' page with PNG at twice the size | ${pngSize} B | | | | | | ${pngSize <= kSizeGoal ? 'within' : 'beyond'} ${kSizeGoal} B | |`);
   console.log(`| trainer module | ${statSync(moduleFile).size} B | | | | | | | |`);
+  if (quizModuleFile) console.log(`| «Проверь себя» module | ${statSync(quizModuleFile).size} B | | | | | | | |`);
   // The element pictures: every form's folder holds one picture per element; the circuits'
   // folder holds the circuit drawings, named by the circuits' ids, and their table.
   const forms = readdirSync(picturesDir).filter((form) => form !== 'circuits').sort();

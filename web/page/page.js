@@ -1,34 +1,45 @@
 'use strict';
+// The page's WebAssembly modules, the trainer's and «Проверь себя»'s, each carried as base64 and
+// instantiated without glue; they import nothing. Each module's texts are UTF-8 ending in a zero
+// byte in its own memory.
+const tervixModule = async (base64) => {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  let instance;
+  try {
+    // A module this small is compiled at once, without waiting for another task. A browser that
+    // compiles no module of its size at once takes the long way.
+    instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
+  } catch (tooLarge) {
+    if (!(tooLarge instanceof RangeError)) throw tooLarge;
+    ({ instance } = await WebAssembly.instantiate(bytes, {}));
+  }
+  const exports = instance.exports;
+  exports._initialize();
+  const decoder = new TextDecoder('utf-8');
+  const textAt = (address) => {
+    const memory = new Uint8Array(exports.memory.buffer);
+    let end = address;
+    while (memory[end] !== 0) end += 1;
+    return decoder.decode(memory.subarray(address, end));
+  };
+  return { exports, textAt };
+};
+
 // The page only draws and forwards clicks: what a click does, and every text the window shows,
 // comes from the program's own trainer code, compiled to the WebAssembly module inside the page.
 (async () => {
   const data = JSON.parse(document.getElementById('tervix-data').textContent);
-  const bytes = Uint8Array.from(atob(data.module), (c) => c.charCodeAt(0));
-  let instance;
+  let trainer;
+  let textAt;
   try {
-    try {
-      // The module is small: compiled at once, the first element is usable without waiting for
-      // another task. A browser that compiles no module of its size at once takes the long way.
-      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
-    } catch (tooLarge) {
-      if (!(tooLarge instanceof RangeError)) throw tooLarge;
-      ({ instance } = await WebAssembly.instantiate(bytes, {}));
-    }
+    ({ exports: trainer, textAt } = await tervixModule(data.module));
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
     document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
     throw refused;
   }
-  const trainer = instance.exports;
-  trainer._initialize();
-
-  const decoder = new TextDecoder('utf-8');
-  const textAt = (address) => {
-    const memory = new Uint8Array(trainer.memory.buffer);
-    let end = address;
-    while (memory[end] !== 0) end += 1;
-    return decoder.decode(memory.subarray(address, end));
-  };
 
   const byId = (id) => document.getElementById(id);
   const picture = byId('picture');
@@ -40,16 +51,19 @@
   const spoken = byId('spoken');
   const elementName = byId('element-name');
 
-  // ---- pictures: the window's first one is in place from the start; every other one is at the
-  // end of the file, read once the whole document has arrived.
+  // ---- pictures: the window's first one is in place from the start; the others come in two
+  // blocks further down the file, the default form's right after this script and every other one
+  // at the end. A block is read once the parser has gone past it; the script after each block
+  // says it has come (the event tervix-pictures).
   const firstPicture = picture.getAttribute('src');
-  let laterPictures = null;
+  const laterPictures = [];
+  const blocks = ['tervix-next-pictures', 'tervix-pictures'];
   const pictureAt = (index) => {
     if (index === 0) return firstPicture;
-    if (!laterPictures && document.readyState !== 'loading') {
-      laterPictures = JSON.parse(byId('tervix-pictures').textContent);
+    while (blocks.length > 0 && byId(blocks[0])?.nextSibling) {
+      laterPictures.push(...JSON.parse(byId(blocks.shift()).textContent));
     }
-    return laterPictures ? laterPictures[index - 1] : null;
+    return laterPictures[index - 1] || null;
   };
 
   // ---- picture forms: the switch and the address's fragment choose one; anything else is the default
@@ -107,7 +121,7 @@
     } else {
       // Not arrived yet: no picture rather than another element's; it comes with the rest.
       picture.removeAttribute('src');
-      document.addEventListener('DOMContentLoaded', draw, { once: true });
+      document.addEventListener('tervix-pictures', draw, { once: true });
     }
     putAttribute(picture, 'alt', `${label.trim()}, ${form.label}`);
     put(elementName, label);
@@ -168,7 +182,7 @@
   reportProgress();
   // «Проверь себя» comes after the trainer in the file, so that the trainer is usable sooner:
   // whichever of the two scripts runs second joins them.
-  window.tervixTrainer = { trainer, textAt, data, pictureAt, draw, lms };
+  window.tervixTrainer = { trainer, data, pictureAt, draw, lms };
   if (typeof tervixQuiz !== 'undefined') tervixQuiz.attach(window.tervixTrainer);
   document.documentElement.dataset.ready = 'true';
 })();

@@ -1,16 +1,15 @@
 'use strict';
 // «Проверь себя»: the page's second mode. The tasks, the right answers and the score come from
-// the module (web/quiz_round.h, compiled with the trainer); this script shows a task in the
-// window, takes the answer by a button or the keys 0 and 1, and reports each answer and the
-// round's score to the learning platform (scorm.js).
+// its own module (web/quiz_round.h, compiled apart from the trainer's, which comes earlier in
+// the page); this script shows a task in the window, takes the answer by a button or the keys 0
+// and 1, and reports each answer and the round's score to the learning platform (scorm.js).
 const tervixQuiz = (() => {
   // How long the answer and its verdict stay before the next task, unless «Дальше» is pressed.
   const kVerdictMs = 1500;
   const byId = (id) => document.getElementById(id);
   const root = document.documentElement;
 
-  const attach = ({ trainer, textAt, data, pictureAt, draw, lms }) => {
-    const q = trainer;
+  const attach = ({ trainer, data, pictureAt, draw, lms }, { exports: q, textAt }) => {
     const picture = byId('picture');
     const windowBox = byId('window');
     const inputs = [byId('input-a'), byId('input-b')];
@@ -38,7 +37,7 @@ const tervixQuiz = (() => {
         picture.src = address;
       } else {
         picture.removeAttribute('src');
-        document.addEventListener('DOMContentLoaded', () => { if (mode === 'quiz') renderTask(); }, { once: true });
+        document.addEventListener('tervix-pictures', () => { if (mode === 'quiz') renderTask(); }, { once: true });
       }
     };
     const circuits = JSON.parse(byId('tervix-circuits').textContent);
@@ -323,13 +322,42 @@ const tervixQuiz = (() => {
     setMode((lms.active && lms.state.mode === 'quiz') || (chosen && chosen.value === 'quiz') ? 'quiz' : 'trainer');
     root.dataset.quizReady = 'true';
   };
+  // The mode starts once both the trainer and this mode's module are there, whichever is last.
+  let trainerParts = window.tervixTrainer || null;
+  let quizModule = null;
   let attached = false;
-  const attachOnce = (parts) => {
-    if (attached) return;
+  const attachWhenBoth = () => {
+    if (attached || !trainerParts || !quizModule) return;
     attached = true;
-    attach(parts);
+    attach(trainerParts, quizModule);
   };
-  // The trainer's script has run already, unless its module took the long way.
-  if (window.tervixTrainer) attachOnce(window.tervixTrainer);
-  return { attach: attachOnce };
+  // The mode's style and panel came in a template, after the trainer's part of the page: the
+  // style joins the page's, the panel goes under the window; then its module is compiled.
+  let started = false;
+  const start = () => {
+    if (started) return;
+    started = true;
+    const parts = byId('tervix-quiz-parts');
+    for (const style of parts.content.querySelectorAll('style')) document.head.append(style);
+    byId('window').after(parts.content);
+    parts.remove();
+    tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then((loaded) => {
+      quizModule = loaded;
+      attachWhenBoth();
+    });
+  };
+  // Not before the trainer's first element has been painted: after the page's next two frames.
+  // A page out of sight paints none: it starts at once, or within a second if hidden meanwhile.
+  // A pupil who chooses the mode, before this script has come or after, does not wait for them.
+  const chosenAlready = document.querySelector('#modes input[value="quiz"]:checked') !== null;
+  if (document.visibilityState === 'hidden' || chosenAlready) setTimeout(start, 0);
+  else requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(start, 0)));
+  setTimeout(start, 1000);
+  for (const radio of document.querySelectorAll('#modes input')) radio.addEventListener('change', start);
+  return {
+    attach: (parts) => {
+      trainerParts = parts;
+      attachWhenBoth();
+    },
+  };
 })();

@@ -558,8 +558,8 @@ const holdingBack = async (html, split) => {
 // up to them and holds the rest until it is told.
 test('the first element is drawn and used before the rest of the file has arrived', async () => {
   const html = readFileSync(pageFile);
-  const split = html.indexOf('<script id="tervix-pictures"');
-  assert.ok(split > 0, 'the other pictures come at the end');
+  const split = html.indexOf('<script id="tervix-next-pictures"');
+  assert.ok(split > 0 && split < html.indexOf('<template id="tervix-quiz-parts"'), 'the next pictures come after the trainer, before the quiz');
   const firstPart = html.subarray(0, split).toString('utf8');
   assert.equal(firstPart.match(/data:image\//g).length, 1, 'only the first picture comes before them');
   const server = await holdingBack(html, split);
@@ -596,13 +596,17 @@ test('the first element is drawn and used before the rest of the file has arrive
   }
 });
 
-// The trainer does not wait for «Проверь себя»: with the quiz's part of the file held back the
-// trainer works, and a mode chosen meanwhile opens once that part has come.
+// The trainer does not wait for «Проверь себя»: with the quiz's part of the file (its style, its
+// panel, the circuits, its module, its script) held back the trainer works, and a mode chosen
+// meanwhile opens once that part has come, its panel under the window and styled.
 test('the trainer is usable before «Проверь себя» has arrived, and a mode chosen early opens then', async () => {
   const html = readFileSync(pageFile);
-  const split = html.indexOf('<script id="tervix-circuits"');
+  const split = html.indexOf('<template id="tervix-quiz-parts"');
   assert.ok(split > 0 && split < html.indexOf('<script id="tervix-pictures"'), 'the quiz comes before the other pictures');
-  assert.ok(!html.subarray(0, split).toString('utf8').includes('const tervixQuiz'), 'nothing of the quiz before the trainer is usable');
+  const firstPart = html.subarray(0, split).toString('utf8');
+  for (const quizPart of ['const tervixQuiz', 'id="quiz"', '#quiz', 'tervix-circuits', 'tervix-quiz-module']) {
+    assert.ok(!firstPart.includes(quizPart), `nothing of the quiz before the trainer is usable: ${quizPart}`);
+  }
   const server = await holdingBack(html, split);
   const release = () => server.release();
   const page = await newPage(browser);
@@ -612,12 +616,21 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
     await page.click('#input-a');
     await page.click('#input-b');
     assert.equal(await page.textContent('#output-shown'), ' 0');
+    // The default form's other pictures came before the quiz's part: a step shows its picture.
+    await page.click('#next');
+    await page.waitForFunction((src) => document.getElementById('picture').getAttribute('src') === src, picturesOf(formKeys[0])[1]);
+    assert.equal(await page.evaluate(() => document.readyState), 'loading', 'the rest is still on its way');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.quizReady), undefined);
     await page.check('#modes input[value="quiz"]');
     release();
     await page.waitForSelector('html[data-quiz-ready="true"]');
     assert.equal(await page.evaluate(() => document.documentElement.dataset.mode), 'quiz');
     assert.equal(await page.isHidden('#quiz'), false);
+    assert.deepEqual(await page.evaluate(() => {
+      const panel = document.getElementById('quiz');
+      return [panel.previousElementSibling.id, panel.parentElement.id, getComputedStyle(panel).overflowY,
+        document.getElementById('tervix-quiz-parts')];
+    }), ['window', 'main', 'auto', null], 'the panel under the window, in the main landmark, with its style');
     assert.deepEqual(page.errors, []);
   } finally {
     release();

@@ -1,31 +1,51 @@
-// The web edition's trainer module under node: every walk of the behaviour table
-// (tests/behaviour_cases.h, printed as JSON), click by click, against the module's state and
-// texts.
-// Usage: node module_test.mjs TRAINER.wasm CASES.json
+// The web edition's modules under node: every walk of the behaviour table
+// (tests/behaviour_cases.h, printed as JSON), click by click, against the trainer module's
+// state and texts, and every round of «Проверь себя» (quiz_cases.h) against its own module.
+// Usage: node module_test.mjs TRAINER.wasm QUIZ.wasm CASES.json
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-const [moduleFile, casesFile] = process.argv.slice(2);
+const [moduleFile, quizModuleFile, casesFile] = process.argv.slice(2);
 const cases = JSON.parse(readFileSync(casesFile, 'utf8'));
-const bytes = readFileSync(moduleFile);
+const trainerBytes = readFileSync(moduleFile);
+const quizBytes = readFileSync(quizModuleFile);
 
-const load = async () => {
+const instantiate = async (bytes) => {
   const { instance } = await WebAssembly.instantiate(bytes, {});
-  const trainer = instance.exports;
-  trainer._initialize();
+  const exports = instance.exports;
+  exports._initialize();
   const decoder = new TextDecoder('utf-8', { fatal: true });
   const textAt = (address) => {
-    const memory = new Uint8Array(trainer.memory.buffer);
+    const memory = new Uint8Array(exports.memory.buffer);
     let end = address;
     while (memory[end] !== 0) end += 1;
     return decoder.decode(memory.subarray(address, end));
   };
-  return { trainer, textAt };
+  return { exports, textAt };
+};
+const load = async () => {
+  const { exports, textAt } = await instantiate(trainerBytes);
+  return { trainer: exports, textAt };
+};
+const loadQuiz = async () => {
+  const { exports, textAt } = await instantiate(quizBytes);
+  return { quiz: exports, textAt };
 };
 
-test('the module needs nothing from its host', () => {
-  assert.deepEqual(WebAssembly.Module.imports(new WebAssembly.Module(bytes)), []);
+test('the modules need nothing from their host', () => {
+  for (const bytes of [trainerBytes, quizBytes]) assert.deepEqual(WebAssembly.Module.imports(new WebAssembly.Module(bytes)), []);
+});
+
+// The first element waits for the trainer's module alone: «Проверь себя» is in the other one.
+test('the trainer\'s module carries nothing of «Проверь себя», and the quiz\'s nothing of the trainer', () => {
+  const exported = (bytes) => WebAssembly.Module.exports(new WebAssembly.Module(bytes)).map((e) => e.name);
+  const trainerNames = exported(trainerBytes);
+  const quizNames = exported(quizBytes);
+  assert.ok(trainerNames.includes('tervix_click_next'), trainerNames.join(' '));
+  assert.deepEqual(trainerNames.filter((name) => name.startsWith('tervix_quiz')), []);
+  assert.ok(quizNames.includes('tervix_quiz_begin'), quizNames.join(' '));
+  assert.deepEqual(quizNames.filter((name) => name.startsWith('tervix_') && !name.startsWith('tervix_quiz')), []);
 });
 
 for (const walk of cases.walks) {
@@ -95,7 +115,7 @@ const quizCases = cases.quiz;
 
 for (const round of quizCases.rounds) {
   test(`round ${round.name}: verdicts, first answers only, score and status`, async () => {
-    const { trainer: q, textAt } = await load();
+    const { quiz: q, textAt } = await loadQuiz();
     q.tervix_quiz_begin(round.seed);
     assert.equal(q.tervix_quiz_task_count(), round.taskCount);
     const asked = [];
@@ -147,7 +167,7 @@ for (const round of quizCases.rounds) {
 }
 
 test('rounds: each attempt its own order; a saved round comes back, a damaged one does not', async () => {
-  const { trainer: q, textAt } = await load();
+  const { quiz: q, textAt } = await loadQuiz();
   const orderOf = (seed) => {
     q.tervix_quiz_begin(seed);
     const order = [];
@@ -171,17 +191,17 @@ test('rounds: each attempt its own order; a saved round comes back, a damaged on
   const right = q.tervix_quiz_right_count();
   const restoreText = (module, text) => {
     const bytes = new TextEncoder().encode(text);
-    new Uint8Array(module.trainer.memory.buffer, module.trainer.tervix_quiz_buffer(), bytes.length).set(bytes);
-    return module.trainer.tervix_quiz_restore(bytes.length);
+    new Uint8Array(module.quiz.memory.buffer, module.quiz.tervix_quiz_buffer(), bytes.length).set(bytes);
+    return module.quiz.tervix_quiz_restore(bytes.length);
   };
-  const fresh = await load();
+  const fresh = await loadQuiz();
   assert.equal(restoreText(fresh, saved), 1);
-  assert.equal(fresh.trainer.tervix_quiz_current(), 5);
-  assert.equal(fresh.trainer.tervix_quiz_right_count(), right);
-  assert.equal(JSON.stringify(taskOf(fresh.trainer, fresh.textAt)), task, 'the same task asked next');
+  assert.equal(fresh.quiz.tervix_quiz_current(), 5);
+  assert.equal(fresh.quiz.tervix_quiz_right_count(), right);
+  assert.equal(JSON.stringify(taskOf(fresh.quiz, fresh.textAt)), task, 'the same task asked next');
   for (const damaged of ['', ':', 'xyz:0', '123456789:0', '1234abcd:2', '1234abcd:0a', `1234abcd:${'0'.repeat(23)}`, '1234ABCD:0']) {
-    const other = await load();
+    const other = await loadQuiz();
     assert.equal(restoreText(other, damaged), 0, JSON.stringify(damaged));
-    assert.equal(other.trainer.tervix_quiz_begun(), 0);
+    assert.equal(other.quiz.tervix_quiz_begun(), 0);
   }
 });

@@ -14,5 +14,5 @@ export const pageDataOf = (file) => {
   const first = /<img id="picture" src="([^"]*)"/.exec(html);
   if (!first) throw new Error(`${file}: the window's picture has no src`);
   const data = jsonScript(html, 'tervix-data');
-  return { ...data, circuits: jsonScript(html, 'tervix-circuits'), html, pictures: [unescapeAttribute(first[1]), ...jsonScript(html, 'tervix-pictures')] };
+  return { ...data, circuits: jsonScript(html, 'tervix-circuits'), html, pictures: [unescapeAttribute(first[1]), ...jsonScript(html, 'tervix-next-pictures'), ...jsonScript(html, 'tervix-pictures')] };
 };

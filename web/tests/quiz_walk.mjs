@@ -11,8 +11,8 @@ import { rightChoice, wrongChoice } from './quiz_answers.mjs';
 export const taskShown = (frame) => frame.evaluate(() => {
   const byId = (id) => document.getElementById(id);
   const circuits = JSON.parse(byId('tervix-circuits').textContent);
-  // Every picture but the window's first comes at the end of the file.
-  const later = JSON.parse(byId('tervix-pictures').textContent);
+  // Every picture but the window's first comes later in the file, in two blocks.
+  const later = ['tervix-next-pictures', 'tervix-pictures'].flatMap((id) => JSON.parse(byId(id).textContent));
   const task = document.documentElement.dataset.task;
   const choices = [...document.querySelectorAll('#quiz-answers button')].map((b) => b.textContent);
   const shown = {
