@@ -1,0 +1,29 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# Part of the launcher (sourced by tervix): the account's folders of Tervix, the prefix's
+# place with its locks and the log of Wine's messages, opened before anything is written
+# into them.
+
+# Every file the launcher writes is in these two folders; one it cannot write ends here, with
+# a message, and not halfway.
+cannot_write() {  # what
+  fail_with "$exit_cannot_write" "не удаётся записать $1: Тервиксу нужна запись в домашней папке $HOME.
+Если эти папки сделал запуск от имени root, администратор удаляет их: rm -rf $base $state"
+}
+
+open_account_files() {  # the launcher's arguments, for the log
+  base=${XDG_DATA_HOME:-$HOME/.local/share}/tervix
+  prefix=$base/wine
+  state=${XDG_STATE_HOME:-$HOME/.local/state}/tervix
+  log=$state/wine.log
+  lock=$base/prepare.lock
+  start_lock=$base/start.lock
+  mkdir -p "$base" "$state" 2>/dev/null && [ -w "$base" ] && [ -w "$state" ] || cannot_write "папки $base и $state"
+  for file in "$log" "$lock" "$start_lock" "$prefix"; do
+    if [ -e "$file" ] && { [ ! -O "$file" ] || [ ! -w "$file" ]; }; then
+      cannot_write "$file (он принадлежит другому пользователю)"
+    fi
+  done
+  # One log of Wine's messages, the newest starts at its end; an old one is kept once.
+  if [ -f "$log" ] && [ "$(wc -c <"$log")" -gt 1048576 ]; then mv -f "$log" "$log.old" || cannot_write "$log.old"; fi
+  printf '== %s: tervix %s %s\n' "$(date '+%F %T')" "$version" "$*" 2>/dev/null >>"$log" || cannot_write "$log"
+}

@@ -1,0 +1,33 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# Part of the launcher (sourced by tervix): how long Wine's server and its services stay
+# after the window closes, so that the next start within a lesson finds them running and
+# opens at once; shorter while many accounts keep one (a terminal server), each some 70 MB.
+# The settings server-keep, server-keep-busy and busy-accounts of the configuration file
+# change them.
+
+# The administrator's settings (the man page lists them).
+config=${TERVIX_CONFIG:-/etc/tervix.conf}
+default_server_keep=600
+default_server_keep_busy=60
+default_busy_accounts=5
+
+# The administrator's setting NAME of the configuration file, a whole number, or DEFAULT.
+setting() {  # name default
+  value=
+  [ ! -r "$config" ] || value=$(sed -n "s/^[[:space:]]*$1[[:space:]]*=[[:space:]]*\([0-9][0-9]*\)[[:space:]]*\(#.*\)\{0,1\}$/\1/p" \
+    "$config" 2>/dev/null | tail -n 1)
+  echo "${value:-$2}"
+}
+# The other accounts whose Wine server runs now.
+other_accounts_with_server() {
+  for comm in $(grep -l '^wineserver' /proc/[0-9]*/comm 2>/dev/null || true); do
+    stat -c %u "${comm%/comm}" 2>/dev/null || true
+  done | grep -vx "$(id -u)" | sort -u | wc -l
+}
+choose_server_keep() {
+  server_keep_seconds=$(setting server-keep "$default_server_keep")
+  busy_accounts=$(setting busy-accounts "$default_busy_accounts")
+  if [ "$(other_accounts_with_server)" -ge "$busy_accounts" ]; then
+    server_keep_seconds=$(setting server-keep-busy "$default_server_keep_busy")
+  fi
+}
