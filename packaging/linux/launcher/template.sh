@@ -1,7 +1,9 @@
 # shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
 # Part of the launcher (sourced by tervix): the account's prefix copied from the machine's
-# template, which the package makes (make-wine-template), when the template can be copied.
+# template, when the template can be copied.
 
+# The machine's template of the prefix, made by the package (make-wine-template): a first
+# start copies from it what is the user's own and links the rest.
 template=${TERVIX_TEMPLATE:-/var/lib/tervix/wine-template}
 case $template in /*) ;; *) template=$PWD/$template ;; esac
 # What a copy of the template takes beyond the template's own files, which are links to it.
