@@ -1,4 +1,4 @@
-# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# shellcheck shell=sh disable=SC2034,SC2154 # its variables are set and read across tervix and its parts
 # Part of the launcher (sourced by tervix): its arguments, which choose the pictures the
 # trainer shows (picture_dir), and its usage.
 

@@ -1,4 +1,4 @@
-# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# shellcheck shell=sh disable=SC2034,SC2154 # its variables are set and read across tervix and its parts
 # Part of the launcher (sourced by tervix): what a start needs before it writes anything, a
 # home of the user's own, a display, Wine, the Russian locale and the package's files, each
 # missing one a failure that says what to do.

@@ -1,4 +1,4 @@
-# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# shellcheck shell=sh disable=SC2034,SC2154 # its variables are set and read across tervix and its parts
 # Part of the launcher (sourced by tervix): the account's Wine prefix made ready for the
 # start, copied from the machine's template (template.sh) or prepared by wineboot, under the
 # preparation's lock (fd 9), in a work folder that is moved into place whole; Wine's files

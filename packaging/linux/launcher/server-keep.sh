@@ -1,4 +1,4 @@
-# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# shellcheck shell=sh disable=SC2034,SC2154 # its variables are set and read across tervix and its parts
 # Part of the launcher (sourced by tervix): how long Wine's server and its services stay
 # after the window closes, so that the next start within a lesson finds them running and
 # opens at once; shorter while many accounts keep one (a terminal server), each some 70 MB.

@@ -1,4 +1,4 @@
-# shellcheck shell=sh disable=SC2034,SC2154 # the variables of tervix and its parts, shared
+# shellcheck shell=sh disable=SC2034,SC2154 # its variables are set and read across tervix and its parts
 # Part of the launcher (sourced by tervix): the trainer's start in the ready prefix, under
 # the start lock (fd 8), with the record of the Wine server whose session showed the
 # trainer's window; the server is kept for the next starts (server-keep.sh).
