@@ -17,7 +17,8 @@ open_account_files() {  # the launcher's arguments, for the log
   log=$state/wine.log
   lock=$base/prepare.lock
   start_lock=$base/start.lock
-  mkdir -p "$base" "$state" 2>/dev/null && [ -w "$base" ] && [ -w "$state" ] || cannot_write "папки $base и $state"
+  { [ -d "$base" ] && [ -d "$state" ] || mkdir -p "$base" "$state" 2>/dev/null; } && [ -w "$base" ] && [ -w "$state" ] ||
+    cannot_write "папки $base и $state"
   for file in "$log" "$lock" "$start_lock" "$prefix"; do
     if [ -e "$file" ] && { [ ! -O "$file" ] || [ ! -w "$file" ]; }; then
       cannot_write "$file (он принадлежит другому пользователю)"

@@ -14,10 +14,15 @@ prefix_margin_kb=51200
 
 record=.tervix-wine
 # Whether a prefix records the Wine here, and the time of its wine.inf (or says nothing).
-recorded_wine() { [ "$(cat "$1/$record" 2>/dev/null)" = "$wine_version" ]; }  # prefix
+recorded_wine() {  # prefix
+  recorded=
+  read -r recorded 2>/dev/null <"$1/$record" || true
+  [ "$recorded" = "$wine_version" ]
+}
 wine_inf_current() {  # prefix
   [ -f "$wine_inf" ] || return 0
-  stamp=$(cat "$1/.update-timestamp" 2>/dev/null || true)
+  stamp=
+  read -r stamp 2>/dev/null <"$1/.update-timestamp" || true
   stamp=${stamp%%[!0-9a-z]*}
   case $stamp in '' | disable) return 0 ;; esac
   [ "$stamp" = "$(stat -c %Y "$wine_inf")" ]

@@ -18,11 +18,19 @@ setting() {  # name default
     "$config" 2>/dev/null | tail -n 1)
   echo "${value:-$2}"
 }
-# The other accounts whose Wine server runs now.
+# The other accounts whose Wine server runs now. Every start counts them: read by the shell
+# itself, with a process only for another account's server.
 other_accounts_with_server() {
-  for comm in $(grep -l '^wineserver' /proc/[0-9]*/comm 2>/dev/null || true); do
-    stat -c %u "${comm%/comm}" 2>/dev/null || true
-  done | grep -vx "$(id -u)" | sort -u | wc -l
+  others=
+  for dir in /proc/[0-9]*; do
+    read -r name 2>/dev/null <"$dir/comm" || continue
+    case $name in wineserver*) ;; *) continue ;; esac
+    [ ! -O "$dir" ] || continue
+    owner=$(stat -c %u "$dir" 2>/dev/null) || continue
+    case "$others " in *" $owner "*) ;; *) others="$others $owner" ;; esac
+  done
+  set -- $others
+  echo $#
 }
 choose_server_keep() {
   server_keep_seconds=$(setting server-keep "$default_server_keep")

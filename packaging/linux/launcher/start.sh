@@ -13,11 +13,24 @@
 prefix_server() {
   for comm in $(grep -l '^wineserver' /proc/[0-9]*/comm 2>/dev/null || true); do
     dir=${comm%/comm}
-    tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" || continue
+    tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$prefix" || continue
     # The start time tells a server from a later process given the same id.
     echo "${dir#/proc/} $(cut -d' ' -f22 "$dir/stat" 2>/dev/null)"
     return 0
   done
+}
+# Whether the recorded server runs still: the same process id with the same start time.
+# The shell reads it alone, as the start after every earlier one finds it.
+recorded_server_runs() {
+  read -r recorded_pid recorded_start 2>/dev/null <"$session" || return 1
+  read -r name 2>/dev/null <"/proc/$recorded_pid/comm" || return 1
+  case $name in wineserver*) ;; *) return 1 ;; esac
+  read -r line 2>/dev/null <"/proc/$recorded_pid/stat" || return 1
+  # The fields after the name (Wine's server's has no space): the start is the 22nd.
+  set -- ${line#*) }
+  # One that has ended, but whose parent has not yet collected it, runs no more.
+  case $1 in Z | X) return 1 ;; esac
+  [ $# -ge 20 ] && shift 19 && [ "$1" = "$recorded_start" ]
 }
 check_session() {
   session=$state/session
@@ -26,10 +39,9 @@ check_session() {
   # the server alone.
   unrecorded=1
   if flock -w 60 8; then
-    server=$(prefix_server)
-    if [ -n "$server" ] && [ "$server" = "$(cat "$session" 2>/dev/null)" ]; then
+    if recorded_server_runs; then
       unrecorded=
-    elif [ -n "$server" ]; then
+    elif server=$(prefix_server) && [ -n "$server" ]; then
       printf 'tervix: Wine server %s showed no trainer window: ended\n' "$server" >>"$log"
       wine_run "$prefix" wineserver -k || true
     fi
