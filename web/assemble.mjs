@@ -171,12 +171,20 @@ const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 // A block of pictures packed as the page unpacks it (web/page/unpack.js): JSON, deflated, base64.
 // The SVG text of the pictures repeats itself so much that this is a twelfth of its size.
 const packed = (value) => deflateRawSync(Buffer.from(JSON.stringify(value)), { level: 9 }).toString('base64');
+// The page's own scripts and style without the lines that are only comments (the sources keep
+// them for their readers): on a slow connection the first element waits for every byte up to
+// the trainer's script.
+const source = (file) => {
+  const text = readFileSync(join(here, 'page', file), 'utf8');
+  const kept = file.endsWith('.css') ? text.replace(/\/\*[\s\S]*?\*\//g, '') : text.replace(/^[ \t]*\/\/.*$/gm, '');
+  return kept.split('\n').filter((line) => line.trim() !== '').join('\n') + '\n';
+};
 const fill = {
   TITLE: escapeHtml(page.title),
-  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'modes.css'), 'utf8')}`,
+  STYLE: `${variables}\n${source('page.css')}${rules.join('\n')}\n${source('modes.css')}`,
   MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
   // «Проверь себя»'s style and panel wait in a template, which its script puts in place.
-  QUIZ_STYLE: readFileSync(join(here, 'page', 'quiz.css'), 'utf8'),
+  QUIZ_STYLE: source('quiz.css'),
   QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
   FIRST_PICTURE: escapeHtml(pictures[0]),
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
@@ -188,8 +196,10 @@ const fill = {
   QUIZ_MODULE: json(readFileSync(quizModuleFile).toString('base64')),
   // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
   // wait for: the trainer is usable once its own script has come.
-  SCRIPT: ['scorm.js', 'unpack.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
-  QUIZ_SCRIPT: readFileSync(join(here, 'page', 'quiz.js'), 'utf8'),
+  SCRIPT: ['scorm.js', 'page.js'].map(source).join(''),
+  QUIZ_SCRIPT: source('quiz.js'),
+  // The unpacking of the later pictures, which the first element does not need, after it.
+  UNPACK_SCRIPT: source('unpack.js'),
   // The default form's other pictures first, which the next steps and the tasks of «Проверь
   // себя» need; right after the trainer's script, before the quiz.
   NEXT_PICTURES: packed(pictures.slice(1, nextPictures)),

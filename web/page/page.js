@@ -2,6 +2,16 @@
 // The page's WebAssembly modules, the trainer's and «Проверь себя»'s, each carried as base64 and
 // instantiated without glue; they import nothing. Each module's texts are UTF-8 ending in a zero
 // byte in its own memory.
+// The bytes of base64 text: the browser's own decoder where it has one (on a slow computer the
+// page's loop over the trainer's module alone is a good part of what the first element waits
+// for), else character by character.
+const bytesOfBase64 = (base64) => {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  return bytes;
+};
 const tervixModule = async (base64) => {
   const bytes = bytesOfBase64(base64);
   let instance;

@@ -1,18 +1,9 @@
 'use strict';
-// What the page carries packed: base64 text as bytes (the modules and the pictures), and a raw
-// DEFLATE stream (RFC 1951) unpacked at once, without waiting for another task. The pictures after the first one come
-// deflated: the parser reads a twelfth of their text, which matters most on a slow computer while
-// the first element is getting ready.
-const bytesOfBase64 = (base64) => {
-  // The browser's own decoder where it has one: on a slow computer the page's loop over the
-  // trainer's module alone is a good part of what the first element waits for.
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-  return bytes;
-};
-
+// The pictures after the first one come packed: JSON, deflated, as base64 (bytesOfBase64 is
+// the trainer's, page.js). This script comes right after the trainer's, before them, and unpacks
+// a raw DEFLATE stream (RFC 1951) at once, without waiting for another task. Packed, the parser
+// reads a twelfth of their SVG text, and a slow connection brings «Проверь себя» and the other
+// forms that much sooner.
 const tervixInflate = (() => {
   const lengthBase = [3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258];
   const lengthExtra = [0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0];

@@ -13,9 +13,16 @@ import assert from 'node:assert/strict';
 
 const pages = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
-const context = vm.createContext({ atob, TextDecoder });
-vm.runInContext(`${readFileSync(join(here, '..', 'page', 'unpack.js'), 'utf8')}
-globalThis.unpacking = { tervixInflate, tervixUnpack };`, context);
+// The page's base64 decoding is the trainer's (page.js): node has no Uint8Array.fromBase64, so
+// here it takes the way of the browsers without one.
+const pageScript = readFileSync(join(here, '..', 'page', 'page.js'), 'utf8');
+const base64Decoding = /^const bytesOfBase64 = [\s\S]*?^};$/m.exec(pageScript);
+assert.ok(base64Decoding, 'page.js defines bytesOfBase64');
+const context = vm.createContext({ atob, TextDecoder, Uint8Array });
+vm.runInContext(`${base64Decoding[0]}
+${readFileSync(join(here, '..', 'page', 'unpack.js'), 'utf8')}
+globalThis.unpacking = { tervixInflate, tervixUnpack, fromBase64: typeof Uint8Array.fromBase64 };`, context);
+assert.equal(context.unpacking.fromBase64, 'undefined', 'the decoding under test is the page\'s own loop');
 const { tervixInflate, tervixUnpack } = context.unpacking;
 const inflate = (bytes) => Buffer.from(tervixInflate(new Uint8Array(bytes)));
 
