@@ -15,6 +15,7 @@
 // two, which the next steps and the tasks need; then, last, every other picture (the other
 // forms, the circuits), which only a switch or a task needs.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
+import { deflateRawSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { pictureAddress } from './picture_address.mjs';
@@ -167,12 +168,23 @@ const circuits = JSON.parse(readFileSync(circuitsFile, 'utf8')).map((circuit) =>
 // The default form's pictures are the first ones stored (after index 0, its first element).
 const nextPictures = Math.max(...forms[0].pictures) + 1;
 const json = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
+// A block of pictures packed as the page unpacks it (web/page/unpack.js): JSON, deflated, base64.
+// The SVG text of the pictures repeats itself so much that this is a twelfth of its size.
+const packed = (value) => deflateRawSync(Buffer.from(JSON.stringify(value)), { level: 9 }).toString('base64');
+// The page's own scripts and style without the lines that are only comments (the sources keep
+// them for their readers): on a slow connection the first element waits for every byte up to
+// the trainer's script.
+const source = (file) => {
+  const text = readFileSync(join(here, 'page', file), 'utf8');
+  const kept = file.endsWith('.css') ? text.replace(/\/\*[\s\S]*?\*\//g, '') : text.replace(/^[ \t]*\/\/.*$/gm, '');
+  return kept.split('\n').filter((line) => line.trim() !== '').join('\n') + '\n';
+};
 const fill = {
   TITLE: escapeHtml(page.title),
-  STYLE: `${variables}\n${readFileSync(join(here, 'page', 'page.css'), 'utf8')}${rules.join('\n')}\n${readFileSync(join(here, 'page', 'modes.css'), 'utf8')}`,
+  STYLE: `${variables}\n${source('page.css')}${rules.join('\n')}\n${source('modes.css')}`,
   MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
   // «Проверь себя»'s style and panel wait in a template, which its script puts in place.
-  QUIZ_STYLE: readFileSync(join(here, 'page', 'quiz.css'), 'utf8'),
+  QUIZ_STYLE: source('quiz.css'),
   QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
   FIRST_PICTURE: escapeHtml(pictures[0]),
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
@@ -184,12 +196,14 @@ const fill = {
   QUIZ_MODULE: json(readFileSync(quizModuleFile).toString('base64')),
   // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
   // wait for: the trainer is usable once its own script has come.
-  SCRIPT: ['scorm.js', 'page.js'].map((file) => readFileSync(join(here, 'page', file), 'utf8')).join('\n'),
-  QUIZ_SCRIPT: readFileSync(join(here, 'page', 'quiz.js'), 'utf8'),
+  SCRIPT: ['scorm.js', 'page.js'].map(source).join(''),
+  QUIZ_SCRIPT: source('quiz.js'),
+  // The unpacking of the later pictures, which the first element does not need, after it.
+  UNPACK_SCRIPT: source('unpack.js'),
   // The default form's other pictures first, which the next steps and the tasks of «Проверь
   // себя» need; right after the trainer's script, before the quiz.
-  NEXT_PICTURES: json(pictures.slice(1, nextPictures)),
-  LATER_PICTURES: json(pictures.slice(nextPictures)),
+  NEXT_PICTURES: packed(pictures.slice(1, nextPictures)),
+  LATER_PICTURES: packed(pictures.slice(nextPictures)),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);

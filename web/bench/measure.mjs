@@ -26,6 +26,7 @@
 import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { launch, serve } from '../tests/chromium.mjs';
+import { kQuizLabel, measureLoad } from './load.mjs';
 
 const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile, quizModuleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -40,9 +41,7 @@ const conditions = [
   { key: 'network', name: 'a school\'s network: 2 s round trip, 50 KB/s', goal: 1.3, network: kSchoolNetwork },
   { key: 'cpu', name: 'the CPU slowed 4 times', goal: 1.5, cpu: kCpuSlowdown },
 ];
-const kQuizLabel = 'Проверь себя';
 const kSizeGoal = 400 * 1024;
-const kUsableLimit = 60000;
 
 // The bare page: the first picture of the default form in a box of the window's size, the first
 // element's name above it, and a button on the place of input X1 that sets a text where the
@@ -65,106 +64,6 @@ copyFileSync(pageFile, join(folder, 'page-copy.html'));
 
 // The page's switch to «Проверь себя», if it has one: a label, button or link that reads so.
 const quizSwitch = new RegExp(`<(label|button|a)\\b[^>]*>(\\s*<input\\b[^>]*>)?\\s*${kQuizLabel}\\s*</\\1>`).test(html);
-
-// In every page before its scripts: the first frame that shows the first element usable, and
-// the click's frame. `benchMode` enters a mode through its switch first, where asked to.
-const probe = ({ mode, label }) => {
-  const frameEnd = (done) => requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => done(performance.now());
-    channel.port2.postMessage(0);
-  });
-  // Before the page's first byte there is no <html> yet: looked up each time.
-  const root = () => document.documentElement;
-  const shown = (node) => node && !node.closest('[hidden]') && node.getClientRects().length > 0;
-  // The switch as a pupil finds it: a visible label, button or link that reads so.
-  const switchOf = () => [...document.querySelectorAll('label, button, a')]
-    .find((node) => node.textContent.trim() === label && shown(node) && !node.disabled);
-  const painted = (picture) => picture && picture.hasAttribute('src') && picture.complete && picture.naturalWidth > 0;
-  const usable = {
-    trainer: () => {
-      const name = document.getElementById('element-name');
-      return root().dataset.ready === 'true' && painted(document.getElementById('picture')) &&
-        shown(name) && name.textContent.trim() !== '';
-    },
-    // The first task: the mode's own marks, its picture, its question and its answers.
-    quiz: () => {
-      const question = document.getElementById('quiz-question');
-      const answers = document.getElementById('quiz-answers');
-      return root().dataset.mode === 'quiz' && root().dataset.task !== undefined &&
-        painted(document.getElementById('picture')) && shown(question) && question.textContent.trim() !== '' &&
-        answers && answers.querySelector('button') !== null;
-    },
-  }[mode];
-  let switched = mode !== 'quiz';
-  window.benchUsable = new Promise((resolve, reject) => {
-    const check = () => {
-      if (!switched && root().dataset.ready === 'true') {
-        const control = switchOf();
-        if (!control) { reject(new Error(`the ready page shows no switch «${label}»`)); return; }
-        control.click();
-        switched = true;
-        // What the switch drew is looked at from the next frame on.
-        requestAnimationFrame(check);
-        return;
-      }
-      // Checked before a frame is painted: the frame after it shows what was found.
-      if (switched && usable()) frameEnd(resolve); else requestAnimationFrame(check);
-    };
-    requestAnimationFrame(check);
-  });
-  window.benchClick = () => new Promise((done, fail) => {
-    const button = document.getElementById('input-a');
-    const output = document.getElementById('output-shown');
-    const before = output.textContent;
-    const start = performance.now();
-    button.click();
-    if (output.textContent === before) { fail(new Error('the click changed no output')); return; }
-    frameEnd((end) => done(end - start));
-  });
-};
-
-const measure = async (browser, url, mode, condition) => {
-  const context = await browser.newContext({ viewport: { width: 420, height: 460 } });
-  await context.addInitScript(probe, { mode, label: kQuizLabel });
-  const page = await context.newPage();
-  const session = await context.newCDPSession(page);
-  if (condition.network) {
-    await session.send('Network.enable');
-    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-    await session.send('Network.emulateNetworkConditions', {
-      offline: false, latency: condition.network.latency,
-      downloadThroughput: condition.network.throughput, uploadThroughput: condition.network.throughput,
-    });
-  }
-  if (condition.cpu) await session.send('Emulation.setCPUThrottlingRate', { rate: condition.cpu });
-  // Each measure on its own: a click that fails still leaves the load's sample.
-  const result = { errors: [] };
-  try {
-    await page.goto(url, { waitUntil: 'commit', timeout: 120000 });
-    await page.waitForFunction(() => window.benchUsable !== undefined, null, { timeout: 120000 });
-    // A page that never gets usable is a failed load, not a hung bench.
-    result.usable = await page.evaluate((limit) => Promise.race([window.benchUsable,
-      new Promise((_, fail) => setTimeout(() => fail(new Error(`not usable within ${limit / 1000} s`)), limit))]), kUsableLimit);
-    if (condition.click && mode === 'trainer') {
-      try {
-        // With X2 entered, every click on X1 changes the output.
-        if (await page.$('#input-b')) await page.click('#input-b', { timeout: 10000 });
-        const clicks = [];
-        for (let i = 0; i < 5; i += 1) clicks.push(await page.evaluate(() => window.benchClick()));
-        clicks.sort((a, b) => a - b);
-        result.click = clicks[2];
-      } catch (error) {
-        result.errors.push(`the click: ${error.message.split('\n')[0]}`);
-      }
-    }
-  } catch (error) {
-    result.errors.push(error.message.split('\n')[0]);
-  } finally {
-    await context.close();
-  }
-  return result;
-};
 
 // ---- the arithmetic of bench/stats.h: splitmix64, the bootstrap of the median, the verdicts
 const kSeed = 20n;
@@ -236,7 +135,7 @@ for (let round = 0; round < rounds; round += 1) {
     [order[i], order[j]] = [order[j], order[i]];
   }
   for (const { condition, subject } of order) {
-    const result = await measure(browser, `${server.url}/${subject.file}`, subject.mode, condition);
+    const result = await measureLoad(browser, `${server.url}/${subject.file}`, subject.mode, condition);
     const kept = samples[`${condition.key}/${subject.key}`];
     kept.usable.push(result.usable);
     kept.click.push(result.click);

@@ -2,10 +2,18 @@
 // The page's WebAssembly modules, the trainer's and «Проверь себя»'s, each carried as base64 and
 // instantiated without glue; they import nothing. Each module's texts are UTF-8 ending in a zero
 // byte in its own memory.
-const tervixModule = async (base64) => {
+// The bytes of base64 text: the browser's own decoder where it has one (on a slow computer the
+// page's loop over the trainer's module alone is a good part of what the first element waits
+// for), else character by character.
+const bytesOfBase64 = (base64) => {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
   const text = atob(base64);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  return bytes;
+};
+const tervixModule = async (base64) => {
+  const bytes = bytesOfBase64(base64);
   let instance;
   try {
     // A module this small is compiled at once, without waiting for another task. A browser that
@@ -52,16 +60,17 @@ const tervixModule = async (base64) => {
   const elementName = byId('element-name');
 
   // ---- pictures: the window's first one is in place from the start; the others come in two
-  // blocks further down the file, the default form's right after this script and every other one
-  // at the end. A block is read once the parser has gone past it; the script after each block
-  // says it has come (the event tervix-pictures).
+  // packed blocks further down the file, the default form's right after this script and every
+  // other one at the end. A block is unpacked when a picture of it is first asked for, once the
+  // parser has gone past it; the script after each block says it has come (the event
+  // tervix-pictures).
   const firstPicture = picture.getAttribute('src');
   const laterPictures = [];
   const blocks = ['tervix-next-pictures', 'tervix-pictures'];
   const pictureAt = (index) => {
     if (index === 0) return firstPicture;
-    while (blocks.length > 0 && byId(blocks[0])?.nextSibling) {
-      laterPictures.push(...JSON.parse(byId(blocks.shift()).textContent));
+    while (index > laterPictures.length && blocks.length > 0 && byId(blocks[0])?.nextSibling) {
+      laterPictures.push(...tervixUnpack(byId(blocks.shift()).textContent));
     }
     return laterPictures[index - 1] || null;
   };

@@ -35,12 +35,12 @@ for (const [name, file] of pupilsCases) {
     const pupils = pageDataOf(file);
     assert.deepEqual(pupils.forms.map((form) => [form.key, form.label]), [['lesson', 'ГОСТ'], ['ansi', 'Зарубежные']]);
     for (const key of ['lesson', 'ansi']) assert.deepEqual(formPictures(pupils, key), formPictures(teacher, key), key);
-    // Anywhere in the file, not only where the page looks for pictures.
+    // Anywhere in the file and in its packed blocks, not only where the page looks for pictures.
     for (const [index, picture] of answers.entries()) {
-      assert.ok(!pupils.html.includes(picture) && !pupils.html.includes(JSON.stringify(picture).slice(1, -1)),
+      assert.ok(!pupils.text.includes(picture) && !pupils.text.includes(JSON.stringify(picture).slice(1, -1)),
         `the answers' picture ${index + 1}`);
     }
-    assert.doesNotMatch(pupils.html, /с ответами|reference/i);
+    assert.doesNotMatch(pupils.text, /с ответами|reference/i);
   });
 }
 

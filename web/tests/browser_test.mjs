@@ -553,6 +553,43 @@ const holdingBack = async (html, split) => {
   };
 };
 
+// The first frame the page paints is the window usable: while the file has come only up to the
+// trainer's script (the style, the window, its picture and texts) the page paints nothing, and
+// its first animation frame, once the script has come, finds the trainer ready. A frame before
+// it would cost a slow computer a layout and a paint of a window whose buttons do nothing yet.
+test('no frame is painted before the trainer\'s script has come, and the first one shows it ready', async () => {
+  const html = readFileSync(pageFile);
+  const split = html.indexOf('<script id="tervix-trainer">');
+  assert.ok(split > 0 && html.indexOf('<img id="picture"') < split, 'the window and its picture come before the trainer\'s script');
+  assert.match(html.subarray(0, html.indexOf('</head>')).toString('utf8'), /<link rel="expect" href="#tervix-trainer" blocking="render">/);
+  const server = await holdingBack(html, split);
+  const page = await newPage(browser);
+  try {
+    await page.addInitScript(() => {
+      window.frames = [];
+      const frame = () => {
+        window.frames.push(document.documentElement?.dataset.ready === 'true');
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+    page.goto(server.url).catch(() => {});
+    await page.waitForFunction(() => document.getElementById('picture')?.complete);
+    // Time for the frames a page that rendered meanwhile would have painted.
+    await page.waitForTimeout(500);
+    assert.deepEqual(await page.evaluate(() => window.frames), [], 'no frame before the trainer\'s script');
+    server.release();
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.waitForFunction(() => window.frames.length > 0);
+    assert.equal(await page.evaluate(() => window.frames[0]), true, 'the first frame finds the trainer ready');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    server.release();
+    await page.context().close();
+    await server.close();
+  }
+});
+
 // A slow connection delivers the file from its start: the first screen is at the start, and
 // the element can be used before the other pictures have come. The server here sends the page
 // up to them and holds the rest until it is told.

@@ -8,11 +8,14 @@ import { rightChoice, wrongChoice } from './quiz_answers.mjs';
 
 // What the task shows: the element's name and the input buttons, or the circuit (known by its
 // picture) with the values set in its drawing, and the answers offered.
-export const taskShown = (frame) => frame.evaluate(() => {
+export const taskShown = (frame) => frame.evaluate(async () => {
   const byId = (id) => document.getElementById(id);
   const circuits = JSON.parse(byId('tervix-circuits').textContent);
-  // Every picture but the window's first comes later in the file, in two blocks.
-  const later = ['tervix-next-pictures', 'tervix-pictures'].flatMap((id) => JSON.parse(byId(id).textContent));
+  // Every picture but the window's first comes later in the file, in two packed blocks (JSON,
+  // deflated, base64), read here with the browser's own decompression, not the page's.
+  const unpacked = async (id) => JSON.parse(await new Response(new Blob([Uint8Array.from(atob(byId(id).textContent),
+    (c) => c.charCodeAt(0))]).stream().pipeThrough(new DecompressionStream('deflate-raw'))).text());
+  const later = [...await unpacked('tervix-next-pictures'), ...await unpacked('tervix-pictures')];
   const task = document.documentElement.dataset.task;
   const choices = [...document.querySelectorAll('#quiz-answers button')].map((b) => b.textContent);
   const shown = {
