@@ -27,3 +27,5 @@ export const pageDataOf = (file) => {
   return { ...data, circuits: jsonScript(html, 'tervix-circuits'), html, text: [html, ...blocks].join('\n'),
     pictures: [unescapeAttribute(first[1]), ...blocks.flatMap((block) => JSON.parse(block))] };
 };
+// The pictures of the form KEY, in the window's order.
+export const formPictures = (data, key) => data.forms.find((form) => form.key === key).pictures.map((index) => data.pictures[index]);
