@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "trainer/circuit_catalogue.h"
-#include "trainer/circuit_text.h"
+#include "logic/circuit_catalogue.h"
+#include "logic/circuit_text.h"
 #include "trainer/element_catalogue.h"
 
 namespace quiz {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "trainer/circuit_catalogue.h"
+#include "logic/circuit_catalogue.h"
 
 namespace {
 

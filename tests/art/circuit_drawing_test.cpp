@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tools/art/circuit_drawing.h"
-#include "trainer/circuit_text.h"
+#include "logic/circuit_text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "tools/art/circuit_drawing.h"
 #include "tools/art/elements.h"
 #include "tools/art/worksheet_variants.h"
-#include "trainer/circuit_catalogue.h"
+#include "logic/circuit_catalogue.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// A circuit of the catalogue (trainer/circuit_catalogue.h) drawn in the symbols of ГОСТ
+// A circuit of the catalogue (logic/circuit_catalogue.h) drawn in the symbols of ГОСТ
 // 2.743-91, as the element pictures draw one element: a box with the function's sign at its
 // top ("1", "&", "=1", "="), the inversion circle at the output. The inputs enter on the left,
 // labelled X1, X2, X3, with their values when they are given («X1 = 1»); an input
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tools/art/symbols.h"
-#include "trainer/circuit_catalogue.h"
+#include "logic/circuit_catalogue.h"
 
 namespace art {
 

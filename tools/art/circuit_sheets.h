@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "trainer/circuit_catalogue.h"
+#include "logic/circuit_catalogue.h"
 
 namespace art {
 

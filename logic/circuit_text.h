@@ -1,5 +1,5 @@
 #pragma once
-// The words for a circuit of the catalogue (trainer/circuit_catalogue.h): each element's name
+// The words for a circuit of the catalogue (logic/circuit_catalogue.h): each element's name
 // as the trainer names its four, and the circuit told in words for a screen reader, the same
 // wiring the drawing shows, with the inputs' values when the drawing shows them. Header only,
 // no Windows header: the art generator and the web edition's module both read it. UTF-8.
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "trainer/circuit_catalogue.h"
+#include "logic/circuit_catalogue.h"
 
 namespace circuits {
 
