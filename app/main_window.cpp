@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+// The common-control request's type and bits only: the library itself is looked up at run
+// time, so that the program starts without it as well.
 #include <commctrl.h>
 
 #include <array>
@@ -22,6 +24,12 @@ constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
 constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bmp не найден . ";
 constexpr char kIconResource[] = "#102";
 constexpr char kDisplayFontFace[] = "Arial CYR";
+
+constexpr char kCommonControlsLibrary[] = "COMCTL32.DLL";
+constexpr char kInitCommonControlsEx[] = "InitCommonControlsEx";
+constexpr char kInitCommonControls[] = "InitCommonControls";
+constexpr INITCOMMONCONTROLSEX kCommonControlRequest{
+    sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
 
 struct ColourPair {
   COLORREF textColor;
@@ -221,18 +229,28 @@ INT_PTR ShowMainWindow(HWND owner) {
   return result;
 }
 
+namespace {
+
+// The common-control classes through the library's own functions, found in the module:
+// InitCommonControlsEx with the program's request, or where the module has none
+// InitCommonControls; where it has neither, nothing.
+void InitCommonControlsFrom(HMODULE commonControls) {
+  using InitExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  using InitFunction = void(WINAPI*)();
+  if (const auto initEx = reinterpret_cast<InitExFunction>(
+          reinterpret_cast<void*>(GetProcAddress(commonControls, kInitCommonControlsEx)))) {
+    initEx(&kCommonControlRequest);
+  } else if (const auto init = reinterpret_cast<InitFunction>(
+                 reinterpret_cast<void*>(GetProcAddress(commonControls, kInitCommonControls)))) {
+    init();
+  }
+}
+
+}  // namespace
+
 int AppMain() {
-  if (const HMODULE commonControls = LoadLibraryA("COMCTL32.DLL")) {
-    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto initEx = reinterpret_cast<InitFunction>(
-        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
-    if (initEx) {
-      const INITCOMMONCONTROLSEX request{sizeof(INITCOMMONCONTROLSEX),
-                                         ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
-      initEx(&request);
-    } else {
-      InitCommonControls();
-    }
+  if (const HMODULE commonControls = LoadLibraryA(kCommonControlsLibrary)) {
+    InitCommonControlsFrom(commonControls);
     FreeLibrary(commonControls);
   }
   ShowMainWindow(nullptr);

@@ -271,13 +271,16 @@ TEST_F(ProgramFile, ImportsSystemDllsOnly) {
     });
     dlls.insert(name);
   }
-  const std::set<std::string> system{"comctl32.dll", "gdi32.dll", "kernel32.dll", "ntdll.dll",
-                                     "ole32.dll", "user32.dll"};
+  const std::set<std::string> system{"gdi32.dll", "kernel32.dll", "ntdll.dll", "ole32.dll",
+                                     "user32.dll"};
   EXPECT_TRUE(std::includes(system.begin(), system.end(), dlls.begin(), dlls.end()))
       << ::testing::PrintToString(dlls);
   EXPECT_TRUE(dlls.count("user32.dll") && dlls.count("kernel32.dll"));
   // The link label loads the shell when it is first pressed: a start never loads it.
   EXPECT_EQ(dlls.count("shell32.dll"), 0u) << ::testing::PrintToString(dlls);
+  // The common controls are looked up when the program runs, so that the loader starts it
+  // without them as well.
+  EXPECT_EQ(dlls.count("comctl32.dll"), 0u) << ::testing::PrintToString(dlls);
 }
 
 // The linker keeps an import only when the code calls it, so the table shows what the program
