@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/main_window.h"
+#include "bench/gdi_objects.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ TEST(DisplayFont, DescriptionOnThisScreen) {
   expected.lfCharSet = RUSSIAN_CHARSET;
   std::memcpy(expected.lfFaceName, "Arial CYR", sizeof "Arial CYR");
   EXPECT_EQ(std::memcmp(&font, &expected, sizeof font), 0) << "all other bytes are zero";
+}
+
+// The screen's context is given back at once. A context kept from GetDC stays in Wine's
+// cache of window contexts, and the next GetDC makes a new one, which the GDI object count
+// sees: a hundred descriptions would hold a hundred.
+TEST(DisplayFont, DescriptionGivesBackTheScreensDeviceContext) {
+  constexpr int kDescriptions = 100;
+  ASSERT_TRUE(bench::GdiCountWorks()) << "the GDI objects of this process cannot be counted";
+  LOGFONTA font;
+  FillDisplayLogFont(font);  // whatever the first screen context leaves for good
+  const int before = bench::CountGdiObjects();
+  for (int i = 0; i < kDescriptions; ++i) FillDisplayLogFont(font);
+  EXPECT_EQ(bench::CountGdiObjects(), before)
+      << "GDI objects before and after " << kDescriptions << " descriptions";
 }
 
 }  // namespace

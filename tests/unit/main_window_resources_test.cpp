@@ -10,6 +10,7 @@
 #include "app/control_table.h"
 #include "app/main_window.h"
 #include "linklabel/link_label.h"
+#include "tests/driver/driver.h"
 #include "trainer/trainer_state.h"
 
 namespace {
@@ -178,6 +179,29 @@ TEST_F(BuiltMainWindow, BrushesAndIconsGoWithTheWindowTheDisplayFontStays) {
   // Start-up deletes it once the run is over, not the window.
   EXPECT_EQ(GetObjectType(displayFont), static_cast<DWORD>(OBJ_FONT));
   EXPECT_EQ(mainWindow, window_) << "the handle is kept after the window is gone";
+}
+
+// The whole of ShowMainWindow, its modal run included: the display font is start-up's, and
+// start-up deletes it once the run is over and the window and its controls are gone. A quit
+// request waiting in the queue ends the run at once, and the run passes it on.
+TEST(ShownMainWindow, TheRunOverStartUpDeletesTheDisplayFont) {
+  driver::TempDir dir;
+  dir.CopyPicture(1);
+  char savedDirectory[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, savedDirectory);
+  ASSERT_TRUE(SetCurrentDirectoryA(dir.path().c_str()));
+  PostQuitMessage(0);
+  EXPECT_EQ(ShowMainWindow(nullptr), 0);
+  SetCurrentDirectoryA(savedDirectory);
+
+  ASSERT_NE(displayFont, nullptr) << "no display font was made";
+  EXPECT_FALSE(IsWindow(mainWindow));
+  EXPECT_EQ(GetObjectType(displayFont), 0u) << "the display font outlived the run";
+  MSG passedOn{};
+  EXPECT_TRUE(PeekMessageA(&passedOn, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(passedOn.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(passedOn.wParam, 0u);
+  displayFont = nullptr;
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ class PictureLifetime : public ::testing::Test {
     GetClientRect(mainWindow, &client);
     EXPECT_EQ(info.bmWidth, client.right);
     EXPECT_EQ(info.bmHeight, client.bottom);
+    // Device-compatible, not a DIB section: asked for a DIB section's description, the
+    // bitmap gives a plain bitmap's, with no pixel bits in the process's memory.
+    DIBSECTION section{};
+    EXPECT_EQ(GetObjectA(elementPicture.bitmap, sizeof section, &section),
+              static_cast<int>(sizeof(BITMAP)));
+    EXPECT_EQ(section.dsBm.bmBits, nullptr);
   }
 
   driver::TempDir dir_;
