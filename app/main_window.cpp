@@ -24,12 +24,19 @@ constexpr char kCaption[] = "Тервикс 1.0     Автор Ормакин";
 constexpr char kStartupMessage[] = "Ошибка загрузки .Файл 1.bmp не найден . ";
 constexpr char kIconResource[] = "#102";
 constexpr char kDisplayFontFace[] = "Arial CYR";
+constexpr int kBigIconSize = 32;
+constexpr int kSmallIconSize = 16;
 
 constexpr char kCommonControlsLibrary[] = "COMCTL32.DLL";
 constexpr char kInitCommonControlsEx[] = "InitCommonControlsEx";
 constexpr char kInitCommonControls[] = "InitCommonControls";
 constexpr INITCOMMONCONTROLSEX kCommonControlRequest{
     sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
+
+// The modal run's answer to a message queue that cannot be read (GetMessageA gives -1, and
+// the message it was to fill holds nothing): the run ends as the Close command ends it, and
+// the quit request passed on carries the program's one exit code.
+constexpr int kQuitCodeAfterQueueError = 0;
 
 struct ColourPair {
   COLORREF textColor;
@@ -60,10 +67,12 @@ void CreateControl(const ControlRow& row, const char* text, HFONT dialogFont) {
 
 void SetIcons() {
   const HINSTANCE module = GetModuleHandleA(nullptr);
-  bigIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+  bigIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, kBigIconSize,
+                                         kBigIconSize, LR_DEFAULTCOLOR));
   if (!bigIcon) return;
   SendMessageA(mainWindow, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-  smallIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+  smallIcon = static_cast<HICON>(LoadImageA(module, kIconResource, IMAGE_ICON, kSmallIconSize,
+                                           kSmallIconSize, LR_DEFAULTCOLOR));
   SendMessageA(mainWindow, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
@@ -194,10 +203,16 @@ INT_PTR RunMainWindowModal(MainWindowEventHandler handler) {
   ShowWindow(mainWindow, SW_SHOW);
   while (IsWindow(mainWindow)) {
     MSG message;
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) {
       // Someone asked the thread to quit: close the window, then pass the request on.
       EndMainWindowRun(0);
       PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (got == -1) {
+      EndMainWindowRun(0);
+      PostQuitMessage(kQuitCodeAfterQueueError);
       break;
     }
     if (IsWindow(mainWindow) && IsDialogMessageA(mainWindow, &message)) continue;

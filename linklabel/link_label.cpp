@@ -10,6 +10,8 @@ namespace {
 constexpr char kHelpProgram[] = "\\winhlp32.exe";
 constexpr char kShellLibrary[] = "shell32.dll";
 constexpr char kShellOpenFunction[] = "ShellExecuteA";
+constexpr char kOpenVerb[] = "open";
+constexpr int kBrowserShowCommand = SW_SHOWNORMAL;  // shown, activated, in its normal size
 constexpr int kHelpHandCursor = 106;
 constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
 
@@ -103,7 +105,7 @@ decltype(&ShellExecuteA) ShellOpenFunction() {
 void OnLeftButtonDown(HWND window) {
   const char* address = ReadAddress(window);
   if (const auto shellExecute = ShellOpenFunction()) {
-    shellExecute(nullptr, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
+    shellExecute(nullptr, kOpenVerb, address, nullptr, nullptr, kBrowserShowCommand);
   }
 }
 

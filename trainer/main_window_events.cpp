@@ -6,6 +6,10 @@
 
 namespace {
 
+// The notification code of a WM_COMMAND that an accelerator sends; a navigation button
+// steps on it as on a click.
+constexpr int kAcceleratorNotification = 1;
+
 int OnInitDialog(HWND window) {
   MeasureClientArea(window);
   // Start-up has found the file, and the window is not visible yet: no test, no redraw.
@@ -66,9 +70,9 @@ int OnCommand(HWND window, WPARAM wParam) {
   } else if (id == IDC_INPUT_B) {
     OnInputClicked(IDC_INPUT_B, trainerState.inputB);
   } else if (id == IDC_BACK) {
-    if (code == BN_CLICKED || code == 1) OnNavigationClicked(window, IDC_BACK, IDC_NEXT, -1);
+    if (code == BN_CLICKED || code == kAcceleratorNotification) OnNavigationClicked(window, IDC_BACK, IDC_NEXT, -1);
   } else if (id == IDC_NEXT) {
-    if (code == BN_CLICKED || code == 1) OnNavigationClicked(window, IDC_NEXT, IDC_BACK, +1);
+    if (code == BN_CLICKED || code == kAcceleratorNotification) OnNavigationClicked(window, IDC_NEXT, IDC_BACK, +1);
   }
   return 0;
 }
