@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/control_table.h"
 #include "app/file_exists.h"
 #include "app/main_window.h"
-#include "trainer/main_window_events.h"
 #include "trainer/trainer_state.h"
 
 ElementPicture elementPicture;
@@ -52,24 +50,26 @@ HBITMAP LoadPictureFile(const char* name, int width, int height) {
       LoadImageA(nullptr, file, IMAGE_BITMAP, width, height, LR_LOADFROMFILE));
 }
 
-void ReloadElementPicture() {
+PictureReload ReloadElementPicture() {
   const PictureFileNameBuffer name = PictureFileName(trainerState.elementNumber);
-  if (FileExists(name.data())) {
-    const HBITMAP picture = LoadPictureFile(name.data(), elementPicture.width, elementPicture.height);
-    if (elementPicture.bitmap) DeleteObject(elementPicture.bitmap);
-    elementPicture.bitmap = picture;
-    elementPicture.element = trainerState.elementNumber;
-    RedrawWindow(mainWindow, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    return;
+  if (!FileExists(name.data())) {
+    // Only a step forward closes the way on. A step back, or a click at either end, onto a
+    // file removed while the program runs leaves IDC_NEXT as it is: the elements after the
+    // one still shown may well be there.
+    return trainerState.elementNumber > elementPicture.element ? PictureReload::kFileMissingAhead
+                                                               : PictureReload::kFileMissing;
   }
-  // Only a step forward closes the way on. A step back, or a click at either end, onto a file
-  // removed while the program runs leaves IDC_NEXT as it is: the elements after the one still
-  // shown may well be there.
-  if (trainerState.elementNumber > elementPicture.element) {
-    DisableNavigationButton(IDC_NEXT, IDC_BACK);
-  }
-  ShowMissingFileMessage(name.data());
+  const HBITMAP picture = LoadPictureFile(name.data(), elementPicture.width, elementPicture.height);
+  if (elementPicture.bitmap) DeleteObject(elementPicture.bitmap);
+  elementPicture.bitmap = picture;
+  elementPicture.element = trainerState.elementNumber;
+  RedrawWindow(mainWindow, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  return PictureReload::kFileFound;
+}
+
+void ReportMissingPicture() {
+  ShowMissingFileMessage(PictureFileName(trainerState.elementNumber).data());
   // Back to the element whose picture is still on the screen: after a step forward that is
   // the one before it, and the number never leaves the catalogue, even when a file vanishes
   // while the program runs or a click lands while the message is open.

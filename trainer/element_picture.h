@@ -26,7 +26,16 @@ PictureFileNameBuffer PictureFileName(std::int16_t elementNumber);
 // A new bitmap of exactly width x height from the file, or null; the caller owns it.
 HBITMAP LoadPictureFile(const char* name, int width, int height);
 
-// Loads the current element's picture and redraws the window, or, when its file is
-// missing, says so and goes back to the element still shown; a step forward onto the missing
-// file also disables IDC_NEXT.
-void ReloadElementPicture();
+// What a reload found: the current element's picture file, or no file, and then whether the
+// missing file lies ahead of the element still shown (after a step forward), which closes
+// the way on.
+enum class PictureReload { kFileFound, kFileMissing, kFileMissingAhead };
+
+// Loads the current element's picture and redraws the window when its file is there. A
+// missing file changes nothing here: the caller closes the way on where the result says so,
+// then reports it with ReportMissingPicture.
+PictureReload ReloadElementPicture();
+
+// The missing-file message for the current element, then back to the element whose picture
+// is still shown.
+void ReportMissingPicture();

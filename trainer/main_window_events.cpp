@@ -10,6 +10,8 @@ namespace {
 // steps on it as on a click.
 constexpr int kAcceleratorNotification = 1;
 
+bool IsStepCode(int code) { return code == BN_CLICKED || code == kAcceleratorNotification; }
+
 int OnInitDialog(HWND window) {
   MeasureClientArea(window);
   // Start-up has found the file, and the window is not visible yet: no test, no redraw.
@@ -49,13 +51,29 @@ void OnInputClicked(int id, InputLevel& input) {
   EvaluateElement();
 }
 
+// Disables a navigation button. Had it the keyboard focus, the focus goes to the other one the
+// way the dialog manager moves it: a disabled window keeps no focus, and with none the keyboard
+// reaches no control until the mouse gives one the focus again.
+void DisableNavigationButton(int id, int other) {
+  const HWND button = GetDlgItem(mainWindow, id);
+  const bool focused = GetFocus() == button;
+  EnableWindow(button, FALSE);
+  if (focused) {
+    SendMessageA(mainWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(mainWindow, other)),
+                 TRUE);
+  }
+}
+
 // One step towards the other end of the range: a click at the end disables the clicked button.
 void OnNavigationClicked(HWND window, int clicked, int other, int step) {
   MeasureClientArea(window);
   // The other button first, so that it can take the focus from a clicked one disabled here.
   EnableWindow(GetDlgItem(mainWindow, other), TRUE);
   if (!StepElement(trainerState, step)) DisableNavigationButton(clicked, other);
-  ReloadElementPicture();
+  const PictureReload reload = ReloadElementPicture();
+  // The way on is closed before the message shows, so that no click on it lands meanwhile.
+  if (reload == PictureReload::kFileMissingAhead) DisableNavigationButton(IDC_NEXT, IDC_BACK);
+  if (reload != PictureReload::kFileFound) ReportMissingPicture();
   for (const int id : {IDC_INPUT_A, IDC_INPUT_B, IDC_OUTPUT}) {
     SetWindowTextA(GetDlgItem(mainWindow, id), kNotEnteredText);
   }
@@ -70,9 +88,9 @@ int OnCommand(HWND window, WPARAM wParam) {
   } else if (id == IDC_INPUT_B) {
     OnInputClicked(IDC_INPUT_B, trainerState.inputB);
   } else if (id == IDC_BACK) {
-    if (code == BN_CLICKED || code == kAcceleratorNotification) OnNavigationClicked(window, IDC_BACK, IDC_NEXT, -1);
+    if (IsStepCode(code)) OnNavigationClicked(window, IDC_BACK, IDC_NEXT, -1);
   } else if (id == IDC_NEXT) {
-    if (code == BN_CLICKED || code == kAcceleratorNotification) OnNavigationClicked(window, IDC_NEXT, IDC_BACK, +1);
+    if (IsStepCode(code)) OnNavigationClicked(window, IDC_NEXT, IDC_BACK, +1);
   }
   return 0;
 }
@@ -85,16 +103,6 @@ int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_ERASEBKGND) return OnEraseBackground(window, reinterpret_cast<HDC>(wParam));
   if (message == WM_COMMAND) return OnCommand(window, wParam);
   return 0;
-}
-
-void DisableNavigationButton(int id, int other) {
-  const HWND button = GetDlgItem(mainWindow, id);
-  const bool focused = GetFocus() == button;
-  EnableWindow(button, FALSE);
-  if (focused) {
-    SendMessageA(mainWindow, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(mainWindow, other)),
-                 TRUE);
-  }
 }
 
 int DialogUnitsFromPixels(int pixels, int mappedPer1000) {

@@ -10,11 +10,6 @@
 // Non-zero: the message is handled and this is its result. Zero: left to the dialog procedure.
 int HandleMainWindowEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Disables a navigation button. Had it the keyboard focus, the focus goes to the other one the
-// way the dialog manager moves it: a disabled window keeps no focus, and with none the keyboard
-// reaches no control until the mouse gives one the focus again.
-void DisableNavigationButton(int id, int other);
-
 // Sets the picture size to the client area, in pixels taken through dialog units.
 void MeasureClientArea(HWND window);
 

@@ -142,8 +142,8 @@ TEST(Startup, WithoutTheCommonControlsOrTheirFunctionsTheWindowRuns) {
 
     for (const std::string& call : possibleCalls) {
       const bool expected = std::find(row.calls.begin(), row.calls.end(), call) != row.calls.end();
-      const HANDLE told =
-          OpenEventA(SYNCHRONIZE, FALSE, stand_in::CallEventName(started.pid(), call.c_str()).c_str());
+      const std::string event = stand_in::CallEventName(started.pid(), call.c_str());
+      const HANDLE told = OpenEventA(SYNCHRONIZE, FALSE, event.c_str());
       EXPECT_EQ(told != nullptr, expected) << call;
       if (told) CloseHandle(told);
     }
