@@ -12,16 +12,18 @@ namespace baseline {
 
 inline void InitPlatform() {
   CoInitialize(nullptr);
+  // Both functions looked up in the module, none imported, as AppMain does.
   if (const HMODULE commonControls = LoadLibraryA("COMCTL32.DLL")) {
-    using InitFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    const auto initEx = reinterpret_cast<InitFunction>(
-        reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")));
+    using InitExFunction = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    using InitFunction = void(WINAPI*)();
     const INITCOMMONCONTROLSEX request{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_INTERNET_CLASSES};
-    if (initEx) {
+    if (const auto initEx = reinterpret_cast<InitExFunction>(
+            reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControlsEx")))) {
       initEx(&request);
-    } else {
-      InitCommonControls();
+    } else if (const auto init = reinterpret_cast<InitFunction>(
+                   reinterpret_cast<void*>(GetProcAddress(commonControls, "InitCommonControls")))) {
+      init();
     }
     FreeLibrary(commonControls);
   }

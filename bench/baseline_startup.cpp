@@ -1,8 +1,9 @@
 // Start-up baselines. Bare: the main window's dialog template, shown, and nothing else: no
 // COM, no common controls, no controls, no picture. Built twice more, to tell apart what the
 // program must do before its window shows from what it adds itself:
-// - BASELINE_PLATFORM: also the program's DLL imports (ole32, comctl32), COM for the thread
-//   and the common-control classes, as the program's start code and AppMain do;
+// - BASELINE_PLATFORM: also the program's DLL import ole32, COM for the thread and the
+//   common-control classes from the library loaded at run time, as the program's start code
+//   and AppMain do;
 // - BASELINE_PICTURE: that, and the first picture loaded at the client's size with LoadImageA
 //   and copied in the background erase;
 // - BASELINE_CONTROLS: that, and the controls of the control table in the dialog font;
