@@ -101,6 +101,9 @@ TEST(CircuitSheet, AsksEachTaskAndAnswersNone) {
     }
     EXPECT_EQ(DigitRows(page, table.inputCount), InputsOnly(ExpectedRows(v, table, false), table.inputCount));
     EXPECT_TRUE(DigitRows(page, table.inputCount + 1).empty()) << "a row with its Y";
+    // The task sends the pupil to the first element's output first: the table has its column.
+    EXPECT_TRUE(Has(flat, "в столбец Z"));
+    EXPECT_TRUE(Has(flat, "X" + std::to_string(table.inputCount) + " Z Y"));
   }
 }
 
@@ -138,7 +141,8 @@ TEST(CircuitSheetKey, IsSolvedFromTheCatalogue) {
     }
     EXPECT_TRUE(Has(flat, "2) Схема для Y = " + circuits::Expression(draw) + ":"));
     EXPECT_TRUE(Has(flat, "(Y = " + circuits::Expression(table) + ")"));
-    EXPECT_EQ(DigitRows(page, table.inputCount + 1), ExpectedRows(v, table, false));
+    // Each row's first element's output, then Y.
+    EXPECT_EQ(DigitRows(page, table.inputCount + table.elementCount), ExpectedRows(v, table, true));
   }
 }
 

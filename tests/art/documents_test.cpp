@@ -74,10 +74,10 @@ TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
     }
     EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
     EXPECT_NE(Flat(pages[PageOf(v, 3)]).find("Рабочий лист «Универсальность И-НЕ»"), std::string::npos);
-    // The inverter, taught before the elements that carry its circle.
+    // The inverter, taught before the elements that carry its circle; what the circle does
+    // is task 3.1's to ask, so the inverter's box does not say it.
     EXPECT_NE(front.find("Элемент НЕ (инвертор)"), std::string::npos);
-    EXPECT_NE(front.find("Кружок на выходе условного обозначения — это НЕ на выходе"),
-              std::string::npos);
+    EXPECT_EQ(front.find("Кружок"), std::string::npos);
     EXPECT_NE(back.find("5. Зарубежные обозначения"), std::string::npos);
   }
 }
@@ -395,7 +395,7 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
       break;
     case K::kFormula:
       // The formula, then every notation of the textbooks a teacher must accept.
-      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 · X2)." : "Y = X1 · X2.")
+      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 ∧ X2)." : "Y = X1 ∧ X2.")
                                    : (e.inverted ? "Y = ¬(X1 ∨ X2)." : "Y = X1 ∨ X2."), 0),
                 0u);
       for (const char* sign : {"X1 · X2", "X1 ∧ X2", "X1 & X2"}) EXPECT_EQ(Has(answer, sign), isAnd) << sign;
@@ -452,7 +452,7 @@ TEST(SymbolHandout, SetsBothStandardsSideBySideOnOnePage) {
   ASSERT_EQ(pages.size(), 1u);
   const std::string flat = Flat(pages[0]);
   for (const char* part : {"Обозначения логических элементов", "ГОСТ 2.743-91", "Зарубежное",
-                           "IEC 60617-12", "«≥1»", "знаком «1»", "НЕ на выходе",
+                           "IEC 60617-12", "«≥1»", "знаком «1»", "а затем НЕ",
                            "в форме буквы D", "стрелкой Пирса", "штрихом Шеффера"}) {
     EXPECT_NE(flat.find(part), std::string::npos) << part;
   }

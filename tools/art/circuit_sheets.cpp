@@ -34,11 +34,11 @@ constexpr char kReadTask[] = "1. Запишите логическое выра�
 constexpr char kDrawTaskBefore[] = "2. Нарисуйте схему для выражения ";
 constexpr char kDrawTaskAfter[] = " Пользуйтесь обозначениями ГОСТ 2.743-91.";
 constexpr char kTableTask[] =
-    "3. Заполните таблицу истинности схемы. Сначала найдите выход первого элемента для "
-    "каждого набора входов.";
+    "3. Заполните таблицу истинности схемы. Сначала найдите для каждого набора входов выход "
+    "первого элемента и запишите его в столбец Z.";
 
 constexpr char kNandInstruction[] =
-    "Из одних элементов И-НЕ можно собрать любой логический элемент. Соберите из элементов "
+    "Из одних элементов И-НЕ можно собрать схему для любой логической функции. Соберите из элементов "
     "И-НЕ по очереди элементы, названные в заданиях: нарисуйте схему, заполните её таблицу "
     "и проверьте схему на тренажёре.";
 constexpr char kNandCheckHeading[] = "Как проверить схему на тренажёре";
@@ -116,9 +116,9 @@ std::vector<std::vector<int>> CircuitRows(const Variant& v, const Circuit& c) {
   return rows;
 }
 
-// The heads of a NAND construction's table: the inputs, an intermediate column for each
-// element but the last (Z, or Z1 and Z2), and Y.
-std::vector<std::string> NandHeads(const Circuit& c) {
+// The heads of a circuit's table with its steps: the inputs, an intermediate column for
+// each element but the last (Z, or Z1 and Z2), and Y.
+std::vector<std::string> StepHeads(const Circuit& c) {
   std::vector<std::string> heads = InputHeads(c);
   for (int e = 0; e + 1 < c.elementCount; ++e) {
     heads.push_back(c.elementCount == 2 ? "Z" : "Z" + std::to_string(e + 1));
@@ -203,8 +203,7 @@ void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
 
   y = DrawTypesetParagraph(cr, kBodyStyle, kTableTask, kMarginPt, y, kTextWidthPt) - 6;
   DrawPaperCircuit(cr, table, kMarginPt, y);
-  std::vector<std::string> heads = InputHeads(table);
-  heads.push_back("Y");
+  const std::vector<std::string> heads = StepHeads(table);
   const double tableLeft = kPageWidthPt - kMarginPt - heads.size() * kCellWidthPt;
   DrawColumnsTable(cr, heads, CircuitRows(v, table), table.inputCount, tableLeft, y);
   DrawFooter(cr, PageFooter(v, page, pages));
@@ -224,7 +223,7 @@ void DrawNandSheet(cairo_t* cr, const Variant& v, int page, int pages) {
     const Circuit& c = NandConstruction(v.nandTasks[i]);
     const std::string heading = TaskHeading(static_cast<int>(i + 1), v.nandTasks[i]);
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
-    const std::vector<std::string> heads = NandHeads(c);
+    const std::vector<std::string> heads = StepHeads(c);
     const double tableWidth = heads.size() * kCellWidthPt;
     const double top = y + 14;
     DrawFrame(cr, kMarginPt, top, kTextWidthPt - tableWidth - 16, kFramePt - 20);
@@ -256,16 +255,8 @@ void DrawCircuitSheetKey(cairo_t* cr, const Variant& v) {
   y = DrawTypesetParagraph(cr, kBodyStyle, "3) Таблица истинности схемы (Y = " +
                                                circuits::Expression(table) + "):",
                            kMarginPt, y, kTextWidthPt) - 4;
-  std::vector<std::string> heads = InputHeads(table);
-  heads.push_back("Y");
-  std::vector<std::vector<int>> rows = CircuitRows(v, table);
-  // Only the inputs and Y: the intermediate outputs are not asked.
-  for (std::vector<int>& row : rows) {
-    const int out = row.back();
-    row.resize(table.inputCount);
-    row.push_back(out);
-  }
-  DrawColumnsTable(cr, heads, rows, heads.size(), kMarginPt, y);
+  const std::vector<std::string> heads = StepHeads(table);
+  DrawColumnsTable(cr, heads, CircuitRows(v, table), heads.size(), kMarginPt, y);
   DrawPaperCircuit(cr, table, kMarginPt + heads.size() * kCellWidthPt + 24, y);
   DrawFooter(cr, "«Тервикс» · Ответы · «Схемы» · Вариант " + std::to_string(v.number));
   cairo_show_page(cr);
@@ -285,7 +276,7 @@ void DrawNandSheetKey(cairo_t* cr, const Variant& v) {
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
     const std::string formula = "Y = " + circuits::Expression(c) + " = " + NandTaskFormula(task);
     y = DrawTypesetParagraph(cr, kBodyStyle, formula, kMarginPt, y + 24, kTextWidthPt) - 8;
-    const std::vector<std::string> heads = NandHeads(c);
+    const std::vector<std::string> heads = StepHeads(c);
     const double tableWidth = heads.size() * kCellWidthPt;
     const double top = y;
     const double circuitHeight = DrawPaperCircuit(cr, c, kMarginPt, top);
