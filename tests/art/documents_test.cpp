@@ -73,7 +73,7 @@ TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
                 std::string::npos) << "page " << page + 1;
     }
     EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
-    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find("Рабочий лист «Универсальность И-НЕ»"), std::string::npos);
+    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find(art::UniversalSheetTitle(v)), std::string::npos);
     // The inverter, taught before the elements that carry its circle; what the circle does
     // is task 3.1's to ask, so the inverter's box does not say it.
     EXPECT_NE(front.find("Элемент НЕ (инвертор)"), std::string::npos);
@@ -195,8 +195,9 @@ TEST(Worksheet, HoldsNoAnswer) {
 }
 
 // Neighbours with the two variants cannot copy: each slot asks the same kind of question in
-// both, so neither is the harder, but of another element, at other inputs, and the tables
-// list their rows in other orders, so that no column of Y fits the other variant.
+// both, so neither is the harder, but of another element and at other inputs, so that no
+// column of Y fits the other variant; the tables of both list their rows 00, 01, 10, 11, in
+// the textbooks' order.
 TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
   const art::Variant& a = art::kVariants[0];
   const art::Variant& b = art::kVariants[1];
@@ -237,7 +238,10 @@ TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
           << "variant " << v.number << ", row " << row + 1;
     }
   }
-  EXPECT_NE(printed[0], printed[1]);
+  const std::vector<std::string> textbooks{"0 0", "0 1", "1 0", "1 1"};
+  for (const auto& rows : printed) {
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), textbooks);
+  }
 }
 
 // The foreign symbols are named on paper first; the trainer, which names the element above
@@ -300,7 +304,7 @@ TEST(AnswerKey, IsThreePagesAVariantForTheTeacher) {
   ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
     EXPECT_NE(Flat(pages[KeyPageOf(v, 1)]).find("Ответы: Рабочий лист «Схемы»"), std::string::npos);
-    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: Рабочий лист «Универсальность И-НЕ»"),
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: " + art::UniversalSheetTitle(v)),
               std::string::npos);
     const std::string page = Flat(pages[KeyPageOf(v, 0)]);
     EXPECT_NE(page.find("Ответы к рабочему листу «Логические элементы»"), std::string::npos);
