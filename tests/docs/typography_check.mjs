@@ -34,16 +34,27 @@ function decodeEntities(text) {
   });
 }
 
-// The lines of the PDF, each as its words, from pdftotext's <line><word>...</word></line>.
+// Below this share of a page's height stands its running foot («Тервикс» · Вариант 1 · ...),
+// whose dots part names, not factors.
+const kFootShare = 0.93;
+
+// The lines of the PDF, each as its words, from pdftotext's <line><word>...</word></line>;
+// the running foot, the signs drawn inside an element's box («&») and a form's blanks left out.
 function pdfLines(bbox) {
   const lines = [];
   let page = 0;
-  for (const chunk of bbox.split(/(<page |<line[ >][\s\S]*?<\/line>)/)) {
-    if (chunk === '<page ') {
+  let height = Infinity;
+  for (const chunk of bbox.split(/(<page [^>]*>|<line[ >][\s\S]*?<\/line>)/)) {
+    if (chunk.startsWith('<page ')) {
       page += 1;
+      height = Number(/height="([0-9.]+)"/.exec(chunk)?.[1] ?? Infinity);
     } else if (chunk.startsWith('<line')) {
+      const top = Number(/yMin="([0-9.]+)"/.exec(chunk)?.[1] ?? 0);
       const words = [...chunk.matchAll(/<word [^>]*>([\s\S]*?)<\/word>/g)].map((m) => decodeEntities(m[1]));
-      if (words.length > 0) lines.push({ page, words });
+      const drawnSign = words.length === 1 && kOperators.has(words[0]);
+      // «Y =» before the line a pupil writes the expression on: a blank to fill, not a break.
+      const blank = words.length === 2 && words[1] === '=';
+      if (words.length > 0 && top < height * kFootShare && !drawnSign && !blank) lines.push({ page, words });
     }
   }
   return lines;

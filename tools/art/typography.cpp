@@ -52,7 +52,7 @@ bool IsShortWord(const std::string& word) {
   return false;
 }
 
-constexpr std::array<const char*, 7> kGluedSigns{"=", "∨", "∧", "·", "↓", "|", "—"};
+constexpr std::array<const char*, 9> kGluedSigns{"=", "∨", "∧", "·", "&", "+", "↓", "|", "—"};
 
 bool IsSign(const std::string& word, bool dashOnly) {
   if (dashOnly) return word.rfind("—", 0) == 0;
