@@ -27,7 +27,7 @@ void PrintElements() {
     const std::string_view name = e.gateName;
     const bool isAnd = e.family == ElementFamily::kAnd;
     const char* sign = isAnd ? "&" : "1";
-    const char* op = isAnd ? "·" : "∨";
+    const char* op = isAnd ? "∧" : "∨";
     std::printf("## Элемент %.*s {#element-%d}\n\n", static_cast<int>(name.size()), name.data(),
                 number);
     std::printf("::: element\n![Элемент %.*s в окне тренажёра](docs/element-%d.png){.shot}\n\n",
@@ -35,7 +35,7 @@ void PrintElements() {
     std::printf("::: facts\n**Обозначение по ГОСТ 2.743-91:** прямоугольник со знаком «%s»%s.\n\n",
                 sign, e.inverted ? " и кружком инверсии на выходе" : "");
     if (e.inverted) {
-      std::printf("**Формула:** Y = [X1 %s X2]{.overline}, иначе Y = X1 %s X2 (%s)\n\n", op,
+      std::printf("**Формула:** Y = ¬(X1 %s X2), иначе Y = X1 %s X2 (%s)\n\n", op,
                   isAnd ? "|" : "↓", isAnd ? "штрих Шеффера" : "стрелка Пирса");
     } else {
       std::printf("**Формула:** Y = X1 %s X2\n\n", op);

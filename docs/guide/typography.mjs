@@ -1,5 +1,5 @@
 // Sets the guide's HTML page in Russian typography with typograf: non-breaking spaces after
-// one-letter words, before dashes, inside formulas and inside standards' numbers, and the
+// one-letter words and two-letter prepositions and conjunctions, before dashes, inside formulas and inside standards' numbers, and the
 // element names «ИЛИ-НЕ» and «И-НЕ» with a non-breaking hyphen, so that neither a name nor a
 // formula is broken at the end of a line. Nothing more is bound: a chain of words held
 // together is wider than a narrow table column and prints over the next one.
@@ -26,6 +26,17 @@ Typograf.addRule({
     (whole, name, number, year) => `${name}${kNoBreakSpace}${number}${year ? kNoBreakHyphen + year : ''}`),
 });
 
+// The two-letter prepositions, conjunctions and particles, as the pages' check knows them.
+// typograf's own list binds pronouns and adverbs too («их», «мы», «уже»), which chains
+// phrases; this one is the words that may not end a line.
+const kTwoLetterWords = 'на|по|из|от|до|за|не|ни|но|об|во|ко|со|да';
+Typograf.addRule({
+  name: 'ru/nbsp/afterTwoLetterWord',
+  handler: (text) => text.replace(
+    new RegExp(`(^|[^А-ЯЁа-яёA-Za-z\u2011-])(${kTwoLetterWords}|${kTwoLetterWords.replace(/(^|\|)(.)/g, (m, bar, c) => bar + c.toUpperCase())}) (?=[А-ЯЁа-яё«(0-9A-Z¬])`, 'g'),
+    `$1$2${kNoBreakSpace}`),
+});
+
 const kWordJoiner = '\u2060';
 
 // A formula, «Y = X1 ∨ X2», «X1 = 1», «X1 ↓ X2», «420 × 395», stays on one line: the spaces
@@ -35,7 +46,7 @@ const kWordJoiner = '\u2060';
 Typograf.addRule({
   name: 'ru/nbsp/formula',
   handler: (text) => text
-    .replace(/ (&amp;|[=∨·&↓⊕×+]) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
+    .replace(/ (&amp;|[=∨∧·&↓⊕×+]) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
     .replace(/ \| (?=\S)/g, `${kNoBreakSpace}|${kWordJoiner}${kNoBreakSpace}`)
     .replace(/ → /g, `${kNoBreakSpace}→ `),
 });

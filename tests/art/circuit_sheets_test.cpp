@@ -1,6 +1,7 @@
 // The worksheet's sheets of circuits as a reader of PDF sees them: «Схемы» asks an
 // expression read from a circuit, a circuit drawn for an expression and a circuit's table,
-// and «Универсальность И-НЕ» the elements NOT, AND and OR built from NAND alone, each in both
+// and «Универсальность И-НЕ» (in variant 2 «Универсальность ИЛИ-НЕ») the elements NOT, AND and
+// OR built from NAND (NOR) alone, each in both
 // variants and neither answering itself; the key solves both from the circuit catalogue, by
 // its evaluation, and its constructions are the elements they claim to be by the trainer's
 // own rules.
@@ -101,6 +102,21 @@ TEST(CircuitSheet, AsksEachTaskAndAnswersNone) {
     }
     EXPECT_EQ(DigitRows(page, table.inputCount), InputsOnly(ExpectedRows(v, table, false), table.inputCount));
     EXPECT_TRUE(DigitRows(page, table.inputCount + 1).empty()) << "a row with its Y";
+    // The task sends the pupil to the first element's output first: the table has its column.
+    EXPECT_TRUE(Has(flat, "в столбец Z"));
+    EXPECT_TRUE(Has(flat, "X" + std::to_string(table.inputCount) + " Z Y"));
+  }
+}
+
+// The element that De Morgan's laws pair with `g`.
+circuits::Gate Dual(circuits::Gate g) {
+  using circuits::Gate;
+  switch (g) {
+    case Gate::kOr: return Gate::kAnd;
+    case Gate::kAnd: return Gate::kOr;
+    case Gate::kNor: return Gate::kNand;
+    case Gate::kNand: return Gate::kNor;
+    default: return g;
   }
 }
 
@@ -119,6 +135,15 @@ TEST(CircuitSheet, VariantsAskOtherCircuitsOfTheSameKinds) {
     EXPECT_EQ(ca.elementCount, cb.elementCount);
     EXPECT_EQ(ca.grade, 8);
     EXPECT_EQ(cb.grade, 8);
+    // The same element kinds in the same places, each the dual of the other's (AND for OR,
+    // NAND for NOR, NOT for NOT), so that neither is the harder: the expression to write
+    // needs brackets in both or in neither.
+    for (int e = 0; e < ca.elementCount; ++e) {
+      EXPECT_EQ(ca.elements[e].gate, Dual(cb.elements[e].gate)) << "element " << e + 1;
+    }
+    if (ida == a.read) {
+      EXPECT_EQ(Has(circuits::Expression(ca), "("), Has(circuits::Expression(cb), "("));
+    }
   }
 }
 
@@ -138,29 +163,31 @@ TEST(CircuitSheetKey, IsSolvedFromTheCatalogue) {
     }
     EXPECT_TRUE(Has(flat, "2) Схема для Y = " + circuits::Expression(draw) + ":"));
     EXPECT_TRUE(Has(flat, "(Y = " + circuits::Expression(table) + ")"));
-    EXPECT_EQ(DigitRows(page, table.inputCount + 1), ExpectedRows(v, table, false));
+    // Each row's first element's output, then Y.
+    EXPECT_EQ(DigitRows(page, table.inputCount + table.elementCount), ExpectedRows(v, table, true));
   }
 }
 
 // The constructions are the elements they are named for, by the trainer's own rules.
-TEST(NandSheet, ConstructionsAreTheirElementsFromNandAlone) {
+TEST(NandSheet, ConstructionsAreTheirElementsFromNandOrNorAlone) {
   const auto element = [](ElementFamily family) -> const ElementRow& {
     for (const ElementRow& e : kElementCatalogue) {
       if (e.family == family && !e.inverted) return e;
     }
     return kElementCatalogue[0];
   };
-  for (const art::NandTask task : {art::NandTask::kNot, art::NandTask::kAnd, art::NandTask::kOr}) {
-    const Circuit& c = art::NandConstruction(task);
-    SCOPED_TRACE(std::string(art::NandTaskName(task)));
-    for (int e = 0; e < c.elementCount; ++e) EXPECT_EQ(c.elements[e].gate, circuits::Gate::kNand);
+  for (const circuits::Gate from : {circuits::Gate::kNand, circuits::Gate::kNor})
+  for (const art::UniversalTask task : {art::UniversalTask::kNot, art::UniversalTask::kAnd, art::UniversalTask::kOr}) {
+    const Circuit& c = art::UniversalConstruction(from, task);
+    SCOPED_TRACE(std::string(art::UniversalTaskName(task)) + (from == circuits::Gate::kNand ? " of NAND" : " of NOR"));
+    for (int e = 0; e < c.elementCount; ++e) EXPECT_EQ(c.elements[e].gate, from);
     for (int row = 0; row < circuits::RowCount(c); ++row) {
       const auto x = circuits::RowInputs(c, row);
       const int y = circuits::Evaluate(c, x).y;
       switch (task) {
-        case art::NandTask::kNot: EXPECT_EQ(y, art::InverterOutput(x[0])); break;
-        case art::NandTask::kAnd: EXPECT_EQ(y, ElementOutput(element(ElementFamily::kAnd), x[0], x[1])); break;
-        case art::NandTask::kOr: EXPECT_EQ(y, ElementOutput(element(ElementFamily::kOr), x[0], x[1])); break;
+        case art::UniversalTask::kNot: EXPECT_EQ(y, art::InverterOutput(x[0])); break;
+        case art::UniversalTask::kAnd: EXPECT_EQ(y, ElementOutput(element(ElementFamily::kAnd), x[0], x[1])); break;
+        case art::UniversalTask::kOr: EXPECT_EQ(y, ElementOutput(element(ElementFamily::kOr), x[0], x[1])); break;
       }
     }
   }
@@ -172,7 +199,7 @@ TEST(NandSheet, ConstructionsAreTheirElementsFromNandAlone) {
 TEST(NandSheet, AndForksTheFirstOutputToBothPinsOfTheSecond) {
   cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr);
   cairo_t* cr = cairo_create(s);
-  const Circuit& c = art::NandConstruction(art::NandTask::kAnd);
+  const Circuit& c = art::UniversalConstruction(circuits::Gate::kNand, art::UniversalTask::kAnd);
   const std::vector<art::CircuitPart> parts =
       art::DrawCircuit(cr, c, art::kPaperInk, nullptr, art::InputLabels::kLetters);
   cairo_destroy(cr);
@@ -193,22 +220,28 @@ TEST(NandSheet, AndForksTheFirstOutputToBothPinsOfTheSecond) {
 TEST(NandSheet, AsksEachConstructionWithHowToCheckItAndAnswersNone) {
   const std::vector<std::string> sheet = Pages(kWorksheet, "-raw");
   const std::vector<std::string> key = Pages(kAnswerKey, "-raw");
+  // The key's tables alone, right of its drawn circuits, whose NOR boxes carry the sign «1».
+  const std::vector<std::string> keyTables = Pages(kAnswerKey, "-raw", "-x 260 -y 0 -W 335 -H 842");
   std::array<std::vector<std::string>, 2> orders;
   for (const art::Variant& v : art::kVariants) {
     SCOPED_TRACE("variant " + std::to_string(v.number));
     const std::string page = SheetPage(sheet, v, kNandPage);
     const std::string flat = Flat(page);
-    ASSERT_TRUE(Has(flat, "Рабочий лист «Универсальность И-НЕ»"));
+    const std::string name(art::UniversalElementName(v));
+    ASSERT_TRUE(Has(flat, "Рабочий лист «Универсальность " + name + "»"));
+    EXPECT_TRUE(Has(flat, "Откройте в «Тервиксе» элемент " + name + "."));
     EXPECT_TRUE(Has(flat, "Как проверить схему на тренажёре"));
     EXPECT_TRUE(Has(flat, "запишите выход в столбец этого элемента"));
     std::vector<std::vector<std::string>> expectedInputs;
     std::vector<std::vector<std::string>> expectedKey;
     std::size_t at = 0;
-    for (std::size_t i = 0; i < v.nandTasks.size(); ++i) {
-      const art::NandTask task = v.nandTasks[i];
-      const Circuit& c = art::NandConstruction(task);
+    for (std::size_t i = 0; i < v.universalTasks.size(); ++i) {
+      const art::UniversalTask task = v.universalTasks[i];
+      const Circuit& c = art::UniversalConstruction(v.universal, task);
+      // Easier first: one element, then two, then three.
+      EXPECT_EQ(c.elementCount, static_cast<int>(i + 1));
       const std::string heading = std::to_string(i + 1) + ". Элемент " +
-                                  std::string(art::NandTaskName(task)) + " из И-НЕ";
+                                  std::string(art::UniversalTaskName(task)) + " из " + name;
       const std::size_t found = flat.find(heading);
       ASSERT_NE(found, std::string::npos) << heading;
       EXPECT_GE(found, at) << "out of order: " << heading;
@@ -221,11 +254,12 @@ TEST(NandSheet, AsksEachConstructionWithHowToCheckItAndAnswersNone) {
     // The pupils' tables hold the inputs alone; the key's every intermediate value and Y.
     EXPECT_EQ(DigitRows(page), expectedInputs);
     const std::string keyPage = KeyPage(key, v, 2);
-    ASSERT_TRUE(Has(Flat(keyPage), "Ответы: Рабочий лист «Универсальность И-НЕ»"));
-    EXPECT_EQ(DigitRows(keyPage), expectedKey);
-    for (const art::NandTask task : v.nandTasks) {
-      EXPECT_TRUE(Has(Flat(keyPage), "Y = " + circuits::Expression(art::NandConstruction(task)) +
-                                         " = " + art::NandTaskFormula(task)));
+    ASSERT_TRUE(Has(Flat(keyPage), "Ответы: Рабочий лист «Универсальность " + name + "»"));
+    EXPECT_TRUE(Has(Flat(keyPage), "Варианты равны по трудности и различны по содержанию."));
+    EXPECT_EQ(DigitRows(KeyPage(keyTables, v, 2)), expectedKey);
+    for (const art::UniversalTask task : v.universalTasks) {
+      EXPECT_TRUE(Has(Flat(keyPage), "Y = " + circuits::Expression(art::UniversalConstruction(v.universal, task)) +
+                                         " = " + art::UniversalTaskFormula(task)));
     }
   }
   EXPECT_NE(orders[0], orders[1]);

@@ -73,11 +73,11 @@ TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
                 std::string::npos) << "page " << page + 1;
     }
     EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
-    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find("Рабочий лист «Универсальность И-НЕ»"), std::string::npos);
-    // The inverter, taught before the elements that carry its circle.
+    EXPECT_NE(Flat(pages[PageOf(v, 3)]).find(art::UniversalSheetTitle(v)), std::string::npos);
+    // The inverter, taught before the elements that carry its circle; what the circle does
+    // is task 3.1's to ask, so the inverter's box does not say it.
     EXPECT_NE(front.find("Элемент НЕ (инвертор)"), std::string::npos);
-    EXPECT_NE(front.find("Кружок на выходе условного обозначения — это НЕ на выходе"),
-              std::string::npos);
+    EXPECT_EQ(front.find("Кружок"), std::string::npos);
     EXPECT_NE(back.find("5. Зарубежные обозначения"), std::string::npos);
   }
 }
@@ -195,8 +195,9 @@ TEST(Worksheet, HoldsNoAnswer) {
 }
 
 // Neighbours with the two variants cannot copy: each slot asks the same kind of question in
-// both, so neither is the harder, but of another element, at other inputs, and the tables
-// list their rows in other orders, so that no column of Y fits the other variant.
+// both, so neither is the harder, but of another element and at other inputs, so that no
+// column of Y fits the other variant; the tables of both list their rows 00, 01, 10, 11, in
+// the textbooks' order.
 TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
   const art::Variant& a = art::kVariants[0];
   const art::Variant& b = art::kVariants[1];
@@ -237,7 +238,10 @@ TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
           << "variant " << v.number << ", row " << row + 1;
     }
   }
-  EXPECT_NE(printed[0], printed[1]);
+  const std::vector<std::string> textbooks{"0 0", "0 1", "1 0", "1 1"};
+  for (const auto& rows : printed) {
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4), textbooks);
+  }
 }
 
 // The foreign symbols are named on paper first; the trainer, which names the element above
@@ -300,7 +304,7 @@ TEST(AnswerKey, IsThreePagesAVariantForTheTeacher) {
   ASSERT_EQ(pages.size(), 2u * kKeyPages);
   for (const art::Variant& v : art::kVariants) {
     EXPECT_NE(Flat(pages[KeyPageOf(v, 1)]).find("Ответы: Рабочий лист «Схемы»"), std::string::npos);
-    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: Рабочий лист «Универсальность И-НЕ»"),
+    EXPECT_NE(Flat(pages[KeyPageOf(v, 2)]).find("Ответы: " + art::UniversalSheetTitle(v)),
               std::string::npos);
     const std::string page = Flat(pages[KeyPageOf(v, 0)]);
     EXPECT_NE(page.find("Ответы к рабочему листу «Логические элементы»"), std::string::npos);
@@ -395,7 +399,7 @@ void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::
       break;
     case K::kFormula:
       // The formula, then every notation of the textbooks a teacher must accept.
-      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 · X2)." : "Y = X1 · X2.")
+      EXPECT_EQ(answer.rfind(isAnd ? (e.inverted ? "Y = ¬(X1 ∧ X2)." : "Y = X1 ∧ X2.")
                                    : (e.inverted ? "Y = ¬(X1 ∨ X2)." : "Y = X1 ∨ X2."), 0),
                 0u);
       for (const char* sign : {"X1 · X2", "X1 ∧ X2", "X1 & X2"}) EXPECT_EQ(Has(answer, sign), isAnd) << sign;
@@ -452,7 +456,7 @@ TEST(SymbolHandout, SetsBothStandardsSideBySideOnOnePage) {
   ASSERT_EQ(pages.size(), 1u);
   const std::string flat = Flat(pages[0]);
   for (const char* part : {"Обозначения логических элементов", "ГОСТ 2.743-91", "Зарубежное",
-                           "IEC 60617-12", "«≥1»", "знаком «1»", "НЕ на выходе",
+                           "IEC 60617-12", "«≥1»", "знаком «1»", "а затем НЕ",
                            "в форме буквы D", "стрелкой Пирса", "штрихом Шеффера"}) {
     EXPECT_NE(flat.find(part), std::string::npos) << part;
   }

@@ -25,14 +25,18 @@ struct Case {
 constexpr Case kCases[] = {
     {"слово и слово", "слово и~слово"},                       // a one-letter conjunction
     {"в таблице", "в~таблице"},                               // at the start
-    {"(и не только)", "(и~не только)"},                       // after an opening bracket
+    {"(и не только)", "(и~не~только)"},                      // after an opening bracket
     {"«в кавычках»", "«в~кавычках»"},                         // after an opening quote
     {"ИЛИ-НЕ — это ИЛИ", "ИЛИ-НЕ~— это ИЛИ"},                 // the dash stays on the line before
     {"Y = X1 ∨ X2", "Y~=~X1~∨~X2"},                           // a formula stays whole
     {"Y = ¬(X1 · X2) и всё", "Y~=~¬(X1~·~X2) и~всё"},
     {"X1 ↓ X2, X1 | X2", "X1~↓~X2, X1~|~X2"},
     {"X1 = 0, а X2 = 1", "X1~=~0, а~X2~=~1"},
-    {"на два входа", "на два входа"},                         // two-letter words break as usual
+    {"на два входа", "на~два входа"},                        // a two-letter preposition
+    {"Не на выходе, но до входа", "Не~на~выходе, но~до~входа"},
+    {"их два, мы тоже", "их два, мы тоже"},                   // other two-letter words break
+    {"X1 ∧ X2", "X1~∧~X2"},
+    {"Y = X1 & X2 + X3", "Y~=~X1~&~X2~+~X3"},                 // the other notations too
     {"ИЛИ с НЕ", "ИЛИ с~НЕ"},
     {"одно", "одно"},
 };

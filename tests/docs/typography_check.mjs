@@ -10,10 +10,16 @@ const kDashes = ['—', '–'];
 // One-letter prepositions and conjunctions. The capital «И» is left out: it is also the
 // name of the AND element, which may end a line.
 const kOneLetterWords = new Set(['а', 'в', 'и', 'к', 'о', 'с', 'у', 'я', 'А', 'В', 'К', 'О', 'С', 'У']);
-const kOperators = new Set(['=', '∨', '·', '&', '↓', '|', '⊕', '×', '+']);
+// Two-letter prepositions, conjunctions and particles, which may not end a line either. The
+// capital «НЕ» is the element's name and is left out, as «И» is.
+const kTwoLetterList = ['на', 'по', 'из', 'от', 'до', 'за', 'не', 'ни', 'но', 'об', 'во', 'ко', 'со', 'да'];
+const kTwoLetterWords = new Set([...kTwoLetterList, ...kTwoLetterList.map((w) => w[0].toUpperCase() + w[1])]);
+const kOperators = new Set(['=', '∨', '∧', '·', '&', '↓', '|', '⊕', '×', '+']);
 // A word of one letter followed by an ordinary space, the particle «б» that belongs to the
 // word before it aside.
 const kShortWordThenSpace = /(?<![А-ЯЁа-яёA-Za-z‑-])(?!б )[А-ЯЁа-яё] (?=[А-ЯЁа-яё«(])/g;
+const kTwoLetterWordThenSpace = new RegExp(
+  `(?<![А-ЯЁа-яёA-Za-z‑-])(?:${[...kTwoLetterWords].join('|')}) (?=[А-ЯЁа-яё«(0-9])`, 'g');
 const kStandards = new Set(['ГОСТ', 'МЭК', 'IEC', 'ANSI/IEEE']);
 const kElementNameBroken = /(^|[^А-ЯЁа-яё])(ИЛИ|И)[-‐‑]$/;
 
@@ -28,16 +34,27 @@ function decodeEntities(text) {
   });
 }
 
-// The lines of the PDF, each as its words, from pdftotext's <line><word>...</word></line>.
+// Below this share of a page's height stands its running foot («Тервикс» · Вариант 1 · ...),
+// whose dots part names, not factors.
+const kFootShare = 0.93;
+
+// The lines of the PDF, each as its words, from pdftotext's <line><word>...</word></line>;
+// the running foot, the signs drawn inside an element's box («&») and a form's blanks left out.
 function pdfLines(bbox) {
   const lines = [];
   let page = 0;
-  for (const chunk of bbox.split(/(<page |<line[ >][\s\S]*?<\/line>)/)) {
-    if (chunk === '<page ') {
+  let height = Infinity;
+  for (const chunk of bbox.split(/(<page [^>]*>|<line[ >][\s\S]*?<\/line>)/)) {
+    if (chunk.startsWith('<page ')) {
       page += 1;
+      height = Number(/height="([0-9.]+)"/.exec(chunk)?.[1] ?? Infinity);
     } else if (chunk.startsWith('<line')) {
+      const top = Number(/yMin="([0-9.]+)"/.exec(chunk)?.[1] ?? 0);
       const words = [...chunk.matchAll(/<word [^>]*>([\s\S]*?)<\/word>/g)].map((m) => decodeEntities(m[1]));
-      if (words.length > 0) lines.push({ page, words });
+      const drawnSign = words.length === 1 && kOperators.has(words[0]);
+      // «Y =» before the line a pupil writes the expression on: a blank to fill, not a break.
+      const blank = words.length === 2 && words[1] === '=';
+      if (words.length > 0 && top < height * kFootShare && !drawnSign && !blank) lines.push({ page, words });
     }
   }
   return lines;
@@ -53,7 +70,7 @@ function checkLines(bbox) {
     const where = page > 0 ? `page ${page}` : 'a line';
     const say = (what) => faults.push(`${where}: ${what}: «${words.join(' ')}»`);
     if (kDashes.some((dash) => first.startsWith(dash))) say('a line begins with a dash');
-    if (kOneLetterWords.has(last)) say(`a line ends with «${last}»`);
+    if (kOneLetterWords.has(last) || kTwoLetterWords.has(last)) say(`a line ends with «${last}»`);
     if (kElementNameBroken.test(last)) say('an element name is broken at its hyphen');
     if (kOperators.has(last)) say(`a formula is broken after «${last}»`);
     if (kOperators.has(first) && index > 0) say(`a formula is broken before «${first}»`);
@@ -77,9 +94,10 @@ function checkPage(html) {
   const text = pageText(html);
   const rules = [
     [kShortWordThenSpace, 'an ordinary space after a short word'],
+    [kTwoLetterWordThenSpace, 'an ordinary space after a two-letter preposition or conjunction'],
     [/ [—–](?= )/g, 'an ordinary space before a dash'],
     [/(?<![А-ЯЁа-яё])(ИЛИ|И)-НЕ(?![А-ЯЁа-яё])/g, 'an element name with an ordinary hyphen'],
-    [/\S [=∨·&↓|⊕×]|[=∨·&↓|⊕×] (?=[A-ZА-ЯЁ0-9(])/g, 'an ordinary space inside a formula'],
+    [/\S [=∨∧·&↓|⊕×]|[=∨∧·&↓|⊕×] (?=[A-ZА-ЯЁ0-9(¬])/g, 'an ordinary space inside a formula'],
   ];
   for (const [pattern, what] of rules) {
     for (const match of text.matchAll(pattern)) {

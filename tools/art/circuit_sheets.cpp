@@ -22,10 +22,17 @@ constexpr double kCircuitScale = 0.5;
 constexpr double kFramePt = 120;  // the height of the frame a circuit is drawn in
 constexpr double kTaskGapPt = 22;
 
-// The NAND sheet's constructions that the catalogue does not hold: one element and two.
+// The universal sheet's constructions that the catalogue does not hold: NOT of one element,
+// the element without its circle of two, and the dual one of three for NOR (NAND's is the
+// catalogue's «nand-nand-nand»).
 constexpr Circuit kNandNot{"nand-not", 10, 1, 1, {{{Gate::kNand, X(1), X(1)}}}};
 constexpr Circuit kNandAnd{"nand-and", 10, 2, 2,
                            {{{Gate::kNand, X(1), X(2)}, {Gate::kNand, E(1), E(1)}}}};
+constexpr Circuit kNorNot{"nor-not", 10, 1, 1, {{{Gate::kNor, X(1), X(1)}}}};
+constexpr Circuit kNorOr{"nor-or", 10, 2, 2,
+                         {{{Gate::kNor, X(1), X(2)}, {Gate::kNor, E(1), E(1)}}}};
+constexpr Circuit kNorAnd{"nor-nor-nor", 10, 2, 3,
+                          {{{Gate::kNor, X(1), X(1)}, {Gate::kNor, X(2), X(2)}, {Gate::kNor, E(1), E(2)}}}};
 
 constexpr char kCircuitInstruction[] =
     "Схему читают от входов к выходу: выход каждого элемента подаётся на вход следующего. "
@@ -34,16 +41,19 @@ constexpr char kReadTask[] = "1. Запишите логическое выра�
 constexpr char kDrawTaskBefore[] = "2. Нарисуйте схему для выражения ";
 constexpr char kDrawTaskAfter[] = " Пользуйтесь обозначениями ГОСТ 2.743-91.";
 constexpr char kTableTask[] =
-    "3. Заполните таблицу истинности схемы. Сначала найдите выход первого элемента для "
-    "каждого набора входов.";
+    "3. Заполните таблицу истинности схемы. Сначала найдите для каждого набора входов выход "
+    "первого элемента и запишите его в столбец Z.";
 
-constexpr char kNandInstruction[] =
-    "Из одних элементов И-НЕ можно собрать любой логический элемент. Соберите из элементов "
-    "И-НЕ по очереди элементы, названные в заданиях: нарисуйте схему, заполните её таблицу "
-    "и проверьте схему на тренажёре.";
+// The texts of the universal sheet around the name of its variant's element.
+std::string UniversalInstruction(const Variant& v) {
+  const std::string name(UniversalElementName(v));
+  return "Из одних элементов " + name + " можно собрать схему для любой логической функции. "
+         "Соберите из элементов " + name + " по очереди элементы, названные в заданиях: "
+         "нарисуйте схему, заполните её таблицу и проверьте схему на тренажёре.";
+}
 constexpr char kNandCheckHeading[] = "Как проверить схему на тренажёре";
-constexpr char kNandCheck[] =
-    "Откройте в «Тервиксе» элемент И-НЕ. Для каждой строки таблицы начните с элемента, на "
+constexpr char kNandCheckAfterName[] =
+    ". Для каждой строки таблицы начните с элемента, на "
     "входы которого подаются только X1 и X2: задайте кнопками его входы и запишите выход "
     "в столбец этого элемента. Затем задайте кнопками входы следующего элемента — записанные "
     "вами значения — и запишите его выход. Выход последнего элемента — это Y. Сравните "
@@ -116,9 +126,9 @@ std::vector<std::vector<int>> CircuitRows(const Variant& v, const Circuit& c) {
   return rows;
 }
 
-// The heads of a NAND construction's table: the inputs, an intermediate column for each
-// element but the last (Z, or Z1 and Z2), and Y.
-std::vector<std::string> NandHeads(const Circuit& c) {
+// The heads of a circuit's table with its steps: the inputs, an intermediate column for
+// each element but the last (Z, or Z1 and Z2), and Y.
+std::vector<std::string> StepHeads(const Circuit& c) {
   std::vector<std::string> heads = InputHeads(c);
   for (int e = 0; e + 1 < c.elementCount; ++e) {
     heads.push_back(c.elementCount == 2 ? "Z" : "Z" + std::to_string(e + 1));
@@ -127,8 +137,9 @@ std::vector<std::string> NandHeads(const Circuit& c) {
   return heads;
 }
 
-std::string TaskHeading(int number, NandTask task) {
-  return std::to_string(number) + ". Элемент " + std::string(NandTaskName(task)) + " из И-НЕ";
+std::string TaskHeading(const Variant& v, int number, UniversalTask task) {
+  return std::to_string(number) + ". Элемент " + std::string(UniversalTaskName(task)) + " из " +
+         std::string(UniversalElementName(v));
 }
 
 }  // namespace
@@ -143,29 +154,38 @@ const Circuit& CatalogueCircuit(std::string_view id) {
   return *c;
 }
 
-const Circuit& NandConstruction(NandTask task) {
+const Circuit& UniversalConstruction(Gate from, UniversalTask task) {
+  const bool nand = from == Gate::kNand;
   switch (task) {
-    case NandTask::kNot: return kNandNot;
-    case NandTask::kAnd: return kNandAnd;
-    case NandTask::kOr: return CatalogueCircuit("nand-nand-nand");
+    case UniversalTask::kNot: return nand ? kNandNot : kNorNot;
+    case UniversalTask::kAnd: return nand ? kNandAnd : kNorAnd;
+    case UniversalTask::kOr: return nand ? CatalogueCircuit("nand-nand-nand") : kNorOr;
   }
   return kNandNot;
 }
 
-std::string_view NandTaskName(NandTask task) {
+std::string_view UniversalElementName(const Variant& v) {
+  return v.universal == Gate::kNand ? "И-НЕ" : "ИЛИ-НЕ";
+}
+
+std::string UniversalSheetTitle(const Variant& v) {
+  return "Рабочий лист «Универсальность " + std::string(UniversalElementName(v)) + "»";
+}
+
+std::string_view UniversalTaskName(UniversalTask task) {
   switch (task) {
-    case NandTask::kNot: return "НЕ";
-    case NandTask::kAnd: return "И";
-    case NandTask::kOr: return "ИЛИ";
+    case UniversalTask::kNot: return "НЕ";
+    case UniversalTask::kAnd: return "И";
+    case UniversalTask::kOr: return "ИЛИ";
   }
   return "";
 }
 
-std::string NandTaskFormula(NandTask task) {
+std::string UniversalTaskFormula(UniversalTask task) {
   switch (task) {
-    case NandTask::kNot: return "¬X1";
-    case NandTask::kAnd: return "X1 ∧ X2";
-    case NandTask::kOr: return "X1 ∨ X2";
+    case UniversalTask::kNot: return "¬X1";
+    case UniversalTask::kAnd: return "X1 ∧ X2";
+    case UniversalTask::kOr: return "X1 ∨ X2";
   }
   return "";
 }
@@ -203,8 +223,7 @@ void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
 
   y = DrawTypesetParagraph(cr, kBodyStyle, kTableTask, kMarginPt, y, kTextWidthPt) - 6;
   DrawPaperCircuit(cr, table, kMarginPt, y);
-  std::vector<std::string> heads = InputHeads(table);
-  heads.push_back("Y");
+  const std::vector<std::string> heads = StepHeads(table);
   const double tableLeft = kPageWidthPt - kMarginPt - heads.size() * kCellWidthPt;
   DrawColumnsTable(cr, heads, CircuitRows(v, table), table.inputCount, tableLeft, y);
   DrawFooter(cr, PageFooter(v, page, pages));
@@ -212,19 +231,21 @@ void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages) {
 }
 
 void DrawNandSheet(cairo_t* cr, const Variant& v, int page, int pages) {
-  double y = DrawSheetHeader(cr, kNandSheetTitle, v.number);
-  y = DrawTypesetParagraph(cr, kBodyStyle, kNandInstruction, kMarginPt, y, kTextWidthPt) + 6;
+  double y = DrawSheetHeader(cr, UniversalSheetTitle(v).c_str(), v.number);
+  y = DrawTypesetParagraph(cr, kBodyStyle, UniversalInstruction(v), kMarginPt, y, kTextWidthPt) + 6;
   // How to check, in a frame, before the tasks.
   const double boxTop = y - 12;
   DrawText(cr, kHeadingStyle, kPaperBlack, kNandCheckHeading, kMarginPt + 8, y + 6, Align::kLeft);
-  y = DrawTypesetParagraph(cr, kBodyStyle, kNandCheck, kMarginPt + 8, y + 26, kTextWidthPt - 16);
+  const std::string check = "Откройте в «Тервиксе» элемент " + std::string(UniversalElementName(v)) +
+                            kNandCheckAfterName;
+  y = DrawTypesetParagraph(cr, kBodyStyle, check, kMarginPt + 8, y + 26, kTextWidthPt - 16);
   DrawFrame(cr, kMarginPt, boxTop, kTextWidthPt, y - kLinePt + 8 - boxTop);
   y += 14;
-  for (std::size_t i = 0; i < v.nandTasks.size(); ++i) {
-    const Circuit& c = NandConstruction(v.nandTasks[i]);
-    const std::string heading = TaskHeading(static_cast<int>(i + 1), v.nandTasks[i]);
+  for (std::size_t i = 0; i < v.universalTasks.size(); ++i) {
+    const Circuit& c = UniversalConstruction(v.universal, v.universalTasks[i]);
+    const std::string heading = TaskHeading(v, static_cast<int>(i + 1), v.universalTasks[i]);
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
-    const std::vector<std::string> heads = NandHeads(c);
+    const std::vector<std::string> heads = StepHeads(c);
     const double tableWidth = heads.size() * kCellWidthPt;
     const double top = y + 14;
     DrawFrame(cr, kMarginPt, top, kTextWidthPt - tableWidth - 16, kFramePt - 20);
@@ -256,16 +277,8 @@ void DrawCircuitSheetKey(cairo_t* cr, const Variant& v) {
   y = DrawTypesetParagraph(cr, kBodyStyle, "3) Таблица истинности схемы (Y = " +
                                                circuits::Expression(table) + "):",
                            kMarginPt, y, kTextWidthPt) - 4;
-  std::vector<std::string> heads = InputHeads(table);
-  heads.push_back("Y");
-  std::vector<std::vector<int>> rows = CircuitRows(v, table);
-  // Only the inputs and Y: the intermediate outputs are not asked.
-  for (std::vector<int>& row : rows) {
-    const int out = row.back();
-    row.resize(table.inputCount);
-    row.push_back(out);
-  }
-  DrawColumnsTable(cr, heads, rows, heads.size(), kMarginPt, y);
+  const std::vector<std::string> heads = StepHeads(table);
+  DrawColumnsTable(cr, heads, CircuitRows(v, table), heads.size(), kMarginPt, y);
   DrawPaperCircuit(cr, table, kMarginPt + heads.size() * kCellWidthPt + 24, y);
   DrawFooter(cr, "«Тервикс» · Ответы · «Схемы» · Вариант " + std::to_string(v.number));
   cairo_show_page(cr);
@@ -273,19 +286,19 @@ void DrawCircuitSheetKey(cairo_t* cr, const Variant& v) {
 
 void DrawNandSheetKey(cairo_t* cr, const Variant& v) {
   double y = kMarginPt + 14;
-  const std::string title = std::string("Ответы: ") + kNandSheetTitle;
+  const std::string title = "Ответы: " + UniversalSheetTitle(v);
   DrawText(cr, kHeadingTitleStyle, kPaperBlack, title.c_str(), kMarginPt, y, Align::kLeft);
   const std::string variant = "Вариант " + std::to_string(v.number);
   DrawText(cr, kTitleStyle, kPaperBlack, variant.c_str(), kMarginPt, y + 28, Align::kLeft);
   y += 54;
-  for (std::size_t i = 0; i < v.nandTasks.size(); ++i) {
-    const NandTask task = v.nandTasks[i];
-    const Circuit& c = NandConstruction(task);
-    const std::string heading = TaskHeading(static_cast<int>(i + 1), task);
+  for (std::size_t i = 0; i < v.universalTasks.size(); ++i) {
+    const UniversalTask task = v.universalTasks[i];
+    const Circuit& c = UniversalConstruction(v.universal, task);
+    const std::string heading = TaskHeading(v, static_cast<int>(i + 1), task);
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 4, Align::kLeft);
-    const std::string formula = "Y = " + circuits::Expression(c) + " = " + NandTaskFormula(task);
+    const std::string formula = "Y = " + circuits::Expression(c) + " = " + UniversalTaskFormula(task);
     y = DrawTypesetParagraph(cr, kBodyStyle, formula, kMarginPt, y + 24, kTextWidthPt) - 8;
-    const std::vector<std::string> heads = NandHeads(c);
+    const std::vector<std::string> heads = StepHeads(c);
     const double tableWidth = heads.size() * kCellWidthPt;
     const double top = y;
     const double circuitHeight = DrawPaperCircuit(cr, c, kMarginPt, top);
@@ -293,8 +306,9 @@ void DrawNandSheetKey(cairo_t* cr, const Variant& v) {
     DrawColumnsTable(cr, heads, rows, heads.size(), kPageWidthPt - kMarginPt - tableWidth, top);
     y = top + std::max(circuitHeight, (rows.size() + 1) * kCellHeightPt) + kTaskGapPt + 6;
   }
-  DrawFooter(cr, "«Тервикс» · Ответы · «Универсальность И-НЕ» · Вариант " +
-                     std::to_string(v.number));
+  DrawTypesetParagraph(cr, kBodyStyle, kVariantsEqual, kMarginPt, y + 10, kTextWidthPt);
+  DrawFooter(cr, "«Тервикс» · Ответы · «Универсальность " + std::string(UniversalElementName(v)) +
+                     "» · Вариант " + std::to_string(v.number));
   cairo_show_page(cr);
 }
 

@@ -37,12 +37,12 @@ constexpr std::array<Operation, 4> kOperations{{
 }  // namespace
 
 std::string FormulaText(const ElementRow& e) {
-  const std::string sum = IsAnd(e) ? "X1 · X2" : "X1 ∨ X2";
+  const std::string sum = IsAnd(e) ? "X1 ∧ X2" : "X1 ∨ X2";
   return "Y = " + (e.inverted ? "¬(" + sum + ")" : sum);
 }
 
 std::string EquivalentFormulas(const ElementRow& e) {
-  const std::vector<std::string> signs = IsAnd(e) ? std::vector<std::string>{"∧", "&"}
+  const std::vector<std::string> signs = IsAnd(e) ? std::vector<std::string>{"·", "&"}
                                                   : std::vector<std::string>{"+"};
   std::vector<std::string> forms;
   for (const std::string& sign : signs) {

@@ -28,11 +28,12 @@ struct Question {
 std::string Asked(const ElementRow& e, const Question& q);
 std::string Answer(const ElementRow& e, const Question& q);
 
-// "Y = X1 ∨ X2", "Y = ¬(X1 · X2)" and so on, from the element's family and inversion.
+// "Y = X1 ∨ X2", "Y = ¬(X1 ∧ X2)" and so on, in the notation of every document (¬ ∧ ∨),
+// from the element's family and inversion.
 std::string FormulaText(const ElementRow& e);
 
-// The same formula in the other notations textbooks use, which a teacher accepts: ∧ and &
-// for ·, + for ∨, the bar over the expression for ¬, and the Pierce arrow or the Sheffer
+// The same formula in the other notations textbooks use, which a teacher accepts: · and &
+// for ∧, + for ∨, the bar over the expression for ¬, and the Pierce arrow or the Sheffer
 // stroke for an inverted element.
 std::string EquivalentFormulas(const ElementRow& e);
 

@@ -38,7 +38,21 @@ bool IsOneLetter(const std::string& word) {
   return lead == 0xD0 || lead == 0xD1;  // the Cyrillic letters of UTF-8
 }
 
-constexpr std::array<const char*, 6> kGluedSigns{"=", "∨", "·", "↓", "|", "—"};
+// The prepositions, conjunctions and particles of two letters, which Russian typography
+// keeps with the word after them as it keeps the one-letter ones; as a sentence begins, too.
+constexpr std::array<const char*, 28> kTwoLetterWords{
+    "на", "по", "из", "от", "до", "за", "не", "ни", "но", "об", "во", "ко", "со", "да",
+    "На", "По", "Из", "От", "До", "За", "Не", "Ни", "Но", "Об", "Во", "Ко", "Со", "Да"};
+
+bool IsShortWord(const std::string& word) {
+  if (IsOneLetter(word)) return true;
+  for (const char* two : kTwoLetterWords) {
+    if (word == two) return true;
+  }
+  return false;
+}
+
+constexpr std::array<const char*, 9> kGluedSigns{"=", "∨", "∧", "·", "&", "+", "↓", "|", "—"};
 
 bool IsSign(const std::string& word, bool dashOnly) {
   if (dashOnly) return word.rfind("—", 0) == 0;
@@ -56,9 +70,9 @@ std::string Typeset(const std::string& text) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string& before = words[i - 1];
     const std::string& after = words[i];
-    // Glue a one-letter word to the next; a dash or a formula's sign to the word before it;
+    // Glue a one- or two-letter word to the next; a dash or a formula's sign to the word before it;
     // and the sign of a formula (not a dash, after which the line may break) to the word after.
-    const bool glue = IsOneLetter(Bare(before)) || IsSign(after, false) ||
+    const bool glue = IsShortWord(Bare(before)) || IsSign(after, false) ||
                       (IsSign(before, false) && !IsSign(before, true));
     out += glue ? kNoBreakSpace : " ";
     out += after;

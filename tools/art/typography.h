@@ -1,6 +1,7 @@
 #pragma once
-// Russian typography for the printed pages: a line may not end in a one-letter word, start
-// with a dash or split a formula. The paragraphs break only at plain spaces, so the rules
+// Russian typography for the printed pages: a line may not end in a one-letter word or a
+// two-letter preposition or conjunction («на», «не», «но»...), start with a dash or split a
+// formula. The paragraphs break only at plain spaces, so the rules
 // are kept by non-breaking spaces; element names such as «ИЛИ-НЕ» never break, since the
 // paragraphs do not break at hyphens.
 
@@ -10,8 +11,9 @@ namespace art {
 
 inline constexpr char kNoBreakSpace[] = "\u00A0";
 
-// The text with a non-breaking space after every one-letter word, before every dash, and
-// around the signs of a formula (=, ∨, ·, ↓, |).
+// The text with a non-breaking space after every one-letter word and two-letter preposition,
+// conjunction or particle, before every dash, and around the signs of a formula
+// (=, ∨, ∧, ·, &, +, ↓, |).
 std::string Typeset(const std::string& text);
 
 }  // namespace art

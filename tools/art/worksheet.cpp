@@ -17,13 +17,13 @@ namespace {
 
 constexpr char kInstruction[] =
     "Заполните в каждой таблице истинности столбец Y. Проверьте себя на тренажёре «Тервикс»: "
-    "введите входные сигналы кнопками с вопросом и сравните выход с таблицей. Затем ответьте "
+    "задайте входные сигналы кнопками входов X1 и X2 и сравните выход с таблицей. Затем ответьте "
     "на вопросы.";
 constexpr char kInverterHeading[] = "Элемент НЕ (инвертор)";
-// What the circle means is taught here; what it makes of OR and AND is asked on the sheet.
+// The inverter alone: what its circle does at the output of OR and AND is task 3.1's question.
 constexpr char kInverterText[] =
     "Инвертор меняет сигнал на противоположный: Y = ¬X (читается «не X»). У него один вход. "
-    "Кружок на выходе условного обозначения — это НЕ на выходе. Заполните таблицу инвертора.";
+    "Заполните таблицу инвертора.";
 
 constexpr SymbolView kTaskSymbol{kSymbolCropPx, 0.62};
 constexpr SymbolView kInverterSymbol{kInverterCropPx, 0.55};

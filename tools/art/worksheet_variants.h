@@ -1,9 +1,12 @@
 #pragma once
 // The worksheet's two variants, equal in difficulty and different in content: each slot
-// asks the same kind of question in both, of another element, at other inputs, and the
-// tables list their rows in another order, so that a neighbour's answers do not fit; the
-// foreign symbols come to be named in another order. The pupils' pages and the answer key
-// are both drawn from these rows.
+// asks the same kind of question in both, of another element (the dual one: AND for OR,
+// NAND for NOR), at other inputs, so that a neighbour's answers do not fit; the tables list
+// their rows from 00 to 11 in both, in the textbooks' order; the foreign symbols come to be
+// named in another order. «Схемы» asks circuits of the same build in both, each the dual of
+// the other's; the universal sheet builds NOT, AND and OR from NAND in variant 1 and from NOR
+// in variant 2, each in the order of one element, two, three. The pupils' pages and the
+// answer key are both drawn from these rows.
 
 #include <array>
 
@@ -31,7 +34,8 @@ struct Variant {
   std::array<int, 4> foreignOrder;  // element numbers, to be named under the foreign symbols
   RowOrder tableRows;               // the input pairs in the order its tables list them
   CircuitTasks circuitTasks;
-  std::array<NandTask, 3> nandTasks;  // NOT first: the other two are built on it
+  circuits::Gate universal;                    // NAND or NOR, of which the universal sheet builds
+  std::array<UniversalTask, 3> universalTasks;  // NOT first: the other two are built on it
 };
 
 using K = QuestionKind;
@@ -43,18 +47,29 @@ inline constexpr std::array<Variant, 2> kVariants{{
        {4, {{{K::kInputsGiving, 0, 0, 0}, {K::kFormula}}}}}},
      {3, 2, 4, 1},
      kUsualRows,
-     {"and-or", "not-or", "nor-and"},
-     {NandTask::kNot, NandTask::kAnd, NandTask::kOr}},
+     {"nor-and", "not-or", "and-or"},
+     circuits::Gate::kNand,
+     {UniversalTask::kNot, UniversalTask::kAnd, UniversalTask::kOr}},
     {2,
      {{{2, {{{K::kOutputFor, 1, 0}, {K::kInputsGiving, 0, 0, 1}}}},
        {1, {{{K::kOperationName}, {K::kRowsWith, 0, 0, 0}}}},
        {4, {{{K::kAgainstPartner}, {K::kOutputFor, 0, 1}}}},
        {3, {{{K::kInputsGiving, 0, 0, 1}, {K::kFormula}}}}}},
      {4, 1, 3, 2},
-     {3, 2, 1, 0},
-     {"or-and", "and-not", "nand-or"},
-     {NandTask::kNot, NandTask::kOr, NandTask::kAnd}},
+     kUsualRows,
+     {"nand-or", "and-not", "or-and"},
+     circuits::Gate::kNor,
+     {UniversalTask::kNot, UniversalTask::kOr, UniversalTask::kAnd}},
 }};
+
+// How the two variants differ, said in the key for the teacher who gives them to neighbours.
+inline constexpr char kVariantsEqual[] =
+    "Варианты равны по трудности и различны по содержанию. В каждом задании оба спрашивают "
+    "одно и то же, но о другом элементе (ИЛИ и И, ИЛИ-НЕ и И-НЕ меняются местами) и при "
+    "других входах, поэтому ответы соседа не подходят. Строки таблиц в обоих вариантах идут "
+    "по учебнику: 00, 01, 10, 11. На листе «Схемы» схемы одного устройства, в которых И и ИЛИ "
+    "поменялись местами. На листе «Универсальность» вариант 1 собирает НЕ, И и ИЛИ "
+    "из И-НЕ, вариант 2 — НЕ, ИЛИ и И из ИЛИ-НЕ: из одного, двух и трёх элементов.";
 
 inline constexpr char kWorksheetTitle[] = "Рабочий лист «Логические элементы»";
 inline constexpr char kAnswerKeyTitle[] = "Ответы к рабочему листу «Логические элементы»";
