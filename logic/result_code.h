@@ -110,10 +110,13 @@ inline std::string Normalised(std::string_view text) {
     std::string_view cyrillic;
     char latin;
   };
+  // As UTF-8 bytes, whatever the compiler's character set for the program's own texts:
+  // А а В в Е е К к М м Н н Р р С с Т т Х х О о.
   static constexpr std::array<Alias, 22> kCyrillic{{
-      {"А", 'A'}, {"а", 'A'}, {"В", 'B'}, {"в", 'B'}, {"Е", 'E'}, {"е", 'E'}, {"К", 'K'}, {"к", 'K'},
-      {"М", 'M'}, {"м", 'M'}, {"Н", 'H'}, {"н", 'H'}, {"Р", 'P'}, {"р", 'P'}, {"С", 'C'}, {"с", 'C'},
-      {"Т", 'T'}, {"т", 'T'}, {"Х", 'X'}, {"х", 'X'}, {"О", '0'}, {"о", '0'},
+      {"\xD0\x90", 'A'}, {"\xD0\xB0", 'A'}, {"\xD0\x92", 'B'}, {"\xD0\xB2", 'B'}, {"\xD0\x95", 'E'}, {"\xD0\xB5", 'E'},
+      {"\xD0\x9A", 'K'}, {"\xD0\xBA", 'K'}, {"\xD0\x9C", 'M'}, {"\xD0\xBC", 'M'}, {"\xD0\x9D", 'H'}, {"\xD0\xBD", 'H'},
+      {"\xD0\xA0", 'P'}, {"\xD1\x80", 'P'}, {"\xD0\xA1", 'C'}, {"\xD1\x81", 'C'}, {"\xD0\xA2", 'T'}, {"\xD1\x82", 'T'},
+      {"\xD0\xA5", 'X'}, {"\xD1\x85", 'X'}, {"\xD0\x9E", '0'}, {"\xD0\xBE", '0'},
   }};
   std::string out;
   for (std::size_t i = 0; i < text.size();) {

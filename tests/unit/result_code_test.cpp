@@ -23,6 +23,9 @@ result_code::Result RandomResult(std::mt19937& random) {
   return r;
 }
 
+// What a pupil types reaches the page as UTF-8, whatever the program's own texts are compiled to.
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
 std::string Packed(const std::string& code) {
   std::string packed;
   for (char c : code) {
@@ -78,8 +81,8 @@ TEST(ResultCode, ReadsAsItIsTypedAndSaysWhatIsWrong) {
     typed += c == ' ' ? '-' : c == '0' ? 'o' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   }
   EXPECT_EQ(result_code::ReadCode(typed).reading, Reading::kResult) << typed;
-  EXPECT_EQ(result_code::Normalised("ВЕК 0О-Іl"), "BEK00" "І" "1");  // a Ukrainian І is no alias
-  EXPECT_EQ(result_code::Normalised("АВЕКМНОРСТХ авекмнорстх"), "ABEKMH0PCTXABEKMH0PCTX");
+  EXPECT_EQ(result_code::Normalised(Utf8(u8"ВЕК 0О-Іl")), "BEK00" + Utf8(u8"І") + "1");  // a Ukrainian І is no alias
+  EXPECT_EQ(result_code::Normalised(Utf8(u8"АВЕКМНОРСТХ авекмнорстх")), "ABEKMH0PCTXABEKMH0PCTX");
 
   const result_code::Read shorter = result_code::ReadCode(Packed(code).substr(1));
   EXPECT_EQ(shorter.reading, Reading::kLength);
@@ -99,7 +102,7 @@ TEST(ResultCode, ReadsAsItIsTypedAndSaysWhatIsWrong) {
 
 TEST(ResultCode, TellsLessonCodesApart) {
   EXPECT_EQ(result_code::LessonCheck("k7m2"), result_code::LessonCheck("K7M2"));
-  EXPECT_EQ(result_code::LessonCheck("К7М2"), result_code::LessonCheck("K7M2"));  // Cyrillic К, М
+  EXPECT_EQ(result_code::LessonCheck(Utf8(u8"К7М2")), result_code::LessonCheck("K7M2"));  // Cyrillic К, М
   EXPECT_NE(result_code::LessonCheck("K7M2"), result_code::LessonCheck("K7M3"));
   EXPECT_NE(result_code::LessonCheck("K7M2"), result_code::LessonCheck(""));
   // Every lesson code of four characters that differs in one: never the same check.
