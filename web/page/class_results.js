@@ -165,10 +165,10 @@
     }).sort((a, b) => a.name.localeCompare(b.name, 'ru') || a.class.localeCompare(b.class, 'ru'));
     const percentText = (percent) => percent.toFixed(1).replace('.', ',');
 
-    const cell = (row, text, number) => {
+    const cell = (row, text, className) => {
       const td = document.createElement('td');
       td.textContent = text;
-      if (number) td.className = 'number';
+      if (className) td.className = className;
       row.append(td);
     };
     const svg = (name, attributes, text) => {
@@ -208,10 +208,10 @@
         const tr = document.createElement('tr');
         cell(tr, row.name);
         cell(tr, row.class);
-        cell(tr, `Верно: ${row.right} из ${total}`);
-        cell(tr, percentText(row.percent), true);
-        cell(tr, String(row.mark), true);
-        cell(tr, String(row.minutes), true);
+        cell(tr, `Верно: ${row.right} из ${total}`, 'nowrap');
+        cell(tr, percentText(row.percent), 'number');
+        cell(tr, String(row.mark), 'number');
+        cell(tr, String(row.minutes), 'number');
         cell(tr, row.missed.join('; ') || '—');
         cell(tr, row.notes.join('; '));
         body.append(tr);
