@@ -37,7 +37,14 @@
     }
   };
 
-  tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then(({ exports: q, textAt }) => {
+  // The view's own module, made when it is first opened: the page's other modes never wait for it.
+  let started = false;
+  view.addEventListener('toggle', () => {
+    if (!view.open || started) return;
+    started = true;
+    tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then(attach);
+  });
+  const attach = ({ exports: q, textAt }) => {
     const total = q.tervix_quiz_task_count();
     const alphabet = textAt(q.tervix_result_alphabet());
     const toBuffer = (text) => {
@@ -286,5 +293,5 @@
     byId('class-csv').addEventListener('click', () => download(`Результаты ${cls.lesson}.csv`, csv()));
     render();
     root.dataset.classReady = 'true';
-  });
+  };
 })();

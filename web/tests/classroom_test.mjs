@@ -144,8 +144,8 @@ test('a pupil\'s round: details, the code at the end, the round kept across a re
 test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart the rounds gave', async () => {
   const teacherContext = await browser.newContext({ viewport: { width: 1000, height: 900 }, acceptDownloads: true });
   const teacher = await openPage(teacherContext, teacherFile);
-  await teacher.waitForSelector('html[data-class-ready="true"]');
   await teacher.click('#class-results summary');
+  await teacher.waitForSelector('html[data-class-ready="true"]');
   const lesson = await teacher.textContent('#class-lesson');
   assert.match(lesson, /^[0-9A-HJKMNP-TV-Y]{4}$/);
 
@@ -246,10 +246,11 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
 
   // Kept across a reload until «Очистить».
   await teacher.reload();
-  await teacher.waitForSelector('html[data-class-ready="true"]');
   await teacher.click('#class-results summary');
+  await teacher.waitForSelector('html[data-class-ready="true"]');
   assert.deepEqual(await teacher.$$eval('#class-table tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))), expected);
 
+  await teacher.screenshot({ path: join(work, 'class-results.png'), fullPage: true });
   // Printed on A4: rendered to PDF and to pictures for a look.
   await teacher.emulateMedia({ media: 'print' });
   const pdf = join(work, 'class-results.pdf');
@@ -265,6 +266,7 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
   await teacher.click('#class-clear');
   assert.equal(await teacher.locator('#class-table tbody tr').count(), 0);
   await teacher.reload();
+  await teacher.click('#class-results summary');
   await teacher.waitForSelector('html[data-class-ready="true"]');
   assert.equal(await teacher.locator('#class-table tbody tr').count(), 0, 'cleared for good');
   assert.equal(await teacher.textContent('#class-lesson'), lesson, 'the lesson code stays');
@@ -276,8 +278,8 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
 test('the teacher\'s page says what is wrong with each code that is refused or flagged', async () => {
   const context = await browser.newContext({ viewport: { width: 1000, height: 900 } });
   const teacher = await openPage(context, teacherFile);
-  await teacher.waitForSelector('html[data-class-ready="true"]');
   await teacher.click('#class-results summary');
+  await teacher.waitForSelector('html[data-class-ready="true"]');
   await teacher.fill('#class-paste', ['Без Кода — ', 'Буква У — AAAAUA AAAAAA AAAAAA', 'Короткий — ABCDEF', 'Опечатка — 000000 000000 000001']
     .join('\n'));
   await teacher.click('#class-add');
