@@ -38,6 +38,9 @@ const ownRequests = (page, file) => page.requests.filter((url) => url !== `file:
 const pupilContext = async (seeds) => {
   const context = await browser.newContext({ viewport: { width: 800, height: 900 }, acceptDownloads: true });
   await context.addInitScript((given) => {
+    // The test's own clock on top of the real one: window.minutesLater moves it on.
+    const now = Date.now;
+    Date.now = () => now() + (window.minutesLater || 0) * 60000;
     const own = crypto.getRandomValues.bind(crypto);
     let next = 0;
     crypto.getRandomValues = (array) => {
@@ -62,8 +65,9 @@ const openPage = async (context, file) => {
 
 // A round answered as `rightness` says (true: the right answer), from the task shown now to
 // the end or to task `to`; gives the end's score, the wrong tasks in words and the code.
-const play = async (page, rightness, { from = 0, to = kTasks } = {}) => {
+const play = async (page, rightness, { from = 0, to = kTasks, minutes = 0 } = {}) => {
   for (let index = from; index < to; index += 1) {
+    if (index === kTasks - 1) await page.evaluate((later) => { window.minutesLater = later; }, minutes);
     await page.waitForFunction((n) => document.getElementById('hint').textContent.trim() === `Задание ${n} из 22`, index + 1);
     const task = await taskShown(page);
     const right = rightChoice(task, cases.quiz);
@@ -160,9 +164,13 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
   await page.getByText('Проверь себя', { exact: true }).click();
   const files = [];
   for (const [n, pupil] of pupils.entries()) {
-    if (n > 0) await page.click('#quiz-again');
+    if (n > 0) {
+      await page.evaluate(() => { window.minutesLater = 0; });
+      await page.click('#quiz-again');
+    }
     await fill(page, { name: pupil.name, group: pupil.group, lesson: pupil.lesson });
-    Object.assign(pupil, await play(page, pupil.rightness));
+    pupil.minutes = (n * 7) % 50;
+    Object.assign(pupil, await play(page, pupil.rightness, { minutes: pupil.minutes }));
     pupil.right = pupil.rightness.filter(Boolean).length;
     assert.equal(pupil.score, `Верно: ${pupil.right} из 22`);
     if (pupil.byFile) {
@@ -216,7 +224,7 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
     const percent = (100 * pupil.right) / 22;
     const mark = percent >= 90 ? 5 : percent >= 75 ? 4 : percent >= 50 ? 3 : 2;
     const notes = [n === 29 ? 'код другого урока' : '', pupil.twice ? 'результат дважды: оставлен более поздний' : ''].filter(Boolean);
-    return [pupil.name, pupil.group, `Верно: ${pupil.right} из 22`, percent.toFixed(1).replace('.', ','), String(mark), '0',
+    return [pupil.name, pupil.group, `Верно: ${pupil.right} из 22`, percent.toFixed(1).replace('.', ','), String(mark), String(pupil.minutes),
       pupil.wrong.join('; ') || '—', notes.join('; ')];
   }).sort((a, b) => a[0].localeCompare(b[0], 'ru') || a[1].localeCompare(b[1], 'ru'));
   const table = await teacher.$$eval('#class-table tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
