@@ -14,6 +14,7 @@
 // script), which the trainer does not wait for; the default form's other pictures between the
 // two, which the next steps and the tasks need; then, last, every other picture (the other
 // forms, the circuits), which only a switch or a task needs.
+// The teacher's page ends with «Результаты класса», which the pupils' page does not hold.
 import { existsSync, readFileSync, writeFileSync, renameSync } from 'node:fs';
 import { deflateRawSync } from 'node:zlib';
 import { dirname, join } from 'node:path';
@@ -184,8 +185,8 @@ const fill = {
   STYLE: `${variables}\n${source('page.css')}${rules.join('\n')}\n${source('modes.css')}`,
   MODES: readFileSync(join(here, 'page', 'modes.html'), 'utf8').trim(),
   // «Проверь себя»'s style and panel wait in a template, which its script puts in place.
-  QUIZ_STYLE: source('quiz.css'),
-  QUIZ: readFileSync(join(here, 'page', 'quiz.html'), 'utf8').trim(),
+  QUIZ_STYLE: source('quiz.css') + source('pupil_details.css'),
+  QUIZ: ['quiz.html', 'pupil_details.html'].map((file) => readFileSync(join(here, 'page', file), 'utf8').trim()).join('\n'),
   FIRST_PICTURE: escapeHtml(pictures[0]),
   FIRST_ALT: escapeHtml(`${firstTexts['element-name'].trim()}, ${forms[0].label}`),
   CONTROLS: controls.join('\n'),
@@ -197,13 +198,18 @@ const fill = {
   // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
   // wait for: the trainer is usable once its own script has come.
   SCRIPT: ['scorm.js', 'page.js'].map(source).join(''),
-  QUIZ_SCRIPT: source('quiz.js'),
+  QUIZ_SCRIPT: ['pupil_details.js', 'quiz.js'].map(source).join(''),
   // The unpacking of the later pictures, which the first element does not need, after it.
   UNPACK_SCRIPT: source('unpack.js'),
   // The default form's other pictures first, which the next steps and the tasks of «Проверь
   // себя» need; right after the trainer's script, before the quiz.
   NEXT_PICTURES: packed(pictures.slice(1, nextPictures)),
   LATER_PICTURES: packed(pictures.slice(nextPictures)),
+  // «Результаты класса», the teacher's alone, at the very end: after everything else is usable.
+  CLASS_RESULTS: audience !== 'teacher' ? '' : [
+    '<template id="tervix-class-parts">', '<style>', source('class_results.css'), '</style>',
+    readFileSync(join(here, 'page', 'class_results.html'), 'utf8').trim(), '</template>',
+    '<script>', source('class_results.js'), '</script>'].join('\n'),
 };
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);

@@ -8,12 +8,18 @@
 #include <cstdint>
 #include <string>
 
+#include "logic/result_code.h"
 #include "trainer/trainer_state.h"
 #include "web/quiz_round.h"
+
+static_assert(quiz::kTaskCount == result_code::kTasks, "the result code carries one bit a task");
 
 namespace {
 
 quiz::Round round;
+// The round of a result code being read: its tasks made again from the code's seed.
+quiz::Round shown;
+result_code::Read read;
 std::string text;
 char buffer[256];
 
@@ -96,6 +102,71 @@ EMSCRIPTEN_KEEPALIVE int tervix_quiz_buffer_size() { return sizeof buffer; }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_restore(int length) {
   if (length < 0 || length > static_cast<int>(sizeof buffer)) return 0;
   return round.Restore(std::string_view(buffer, static_cast<std::size_t>(length)));
+}
+
+// ---- The result code (logic/result_code.h): made at the end of a round, read on the teacher's page.
+EMSCRIPTEN_KEEPALIVE std::uint32_t tervix_quiz_seed() { return round.seed; }
+// The check of the lesson code in the buffer (length bytes).
+EMSCRIPTEN_KEEPALIVE int tervix_result_lesson(int length) {
+  if (length < 0 || length > static_cast<int>(sizeof buffer)) return -1;
+  return result_code::LessonCheck(std::string_view(buffer, static_cast<std::size_t>(length)));
+}
+// The code of the finished round, made on the day given as days since 1970-01-01; the lesson
+// code is in the buffer (length bytes).
+EMSCRIPTEN_KEEPALIVE const char* tervix_result_make(int lessonLength, int day, int minutes) {
+  result_code::Result r;
+  for (int i = 0; i < quiz::kTaskCount; ++i) {
+    if (round.answers[i] != quiz::kNoAnswer && round.answers[i] == round.tasks[i].right) r.rights |= 1u << i;
+  }
+  r.seed = round.seed;
+  r.day = day - result_code::kFirstDay;
+  r.minutes = minutes;
+  r.lesson = tervix_result_lesson(lessonLength);
+  return Give(result_code::Make(r));
+}
+// Reads the code in the buffer (length bytes): 0 a result, 1 too short or too long, 2 a
+// character that is none of the code's (tervix_result_where tells which), 3 a typing mistake,
+// 4 no code this page makes. A result makes its round again for the getters below.
+EMSCRIPTEN_KEEPALIVE int tervix_result_read(int length) {
+  if (length < 0 || length > static_cast<int>(sizeof buffer)) return 1;
+  read = result_code::ReadCode(std::string_view(buffer, static_cast<std::size_t>(length)));
+  if (read.reading == result_code::Reading::kResult) shown.Begin(read.result.seed);
+  return static_cast<int>(read.reading);
+}
+EMSCRIPTEN_KEEPALIVE int tervix_result_where() { return read.where; }
+EMSCRIPTEN_KEEPALIVE int tervix_result_length() { return read.length; }
+EMSCRIPTEN_KEEPALIVE std::uint32_t tervix_result_seed() { return read.result.seed; }
+// The code's day as days since 1970-01-01.
+EMSCRIPTEN_KEEPALIVE int tervix_result_day() { return read.result.day + result_code::kFirstDay; }
+EMSCRIPTEN_KEEPALIVE int tervix_result_minutes() { return read.result.minutes; }
+EMSCRIPTEN_KEEPALIVE int tervix_result_lesson_of_code() { return read.result.lesson; }
+EMSCRIPTEN_KEEPALIVE int tervix_result_right(int index) {
+  return index >= 0 && index < quiz::kTaskCount ? (read.result.rights >> index) & 1 : 0;
+}
+// The code's task by its number, in words, and the group its bar in the chart counts it in:
+// 0 to 15 an element's input combination (the element's number less one, times four, plus
+// the inputs as a binary number), 16 a circuit's output, 17 a circuit's expression.
+EMSCRIPTEN_KEEPALIVE const char* tervix_result_task_words(int index) {
+  return Give(quiz::TaskWords(shown.tasks[index >= 0 && index < quiz::kTaskCount ? index : 0]));
+}
+EMSCRIPTEN_KEEPALIVE int tervix_result_task_group(int index) {
+  const quiz::Task& t = shown.tasks[index >= 0 && index < quiz::kTaskCount ? index : 0];
+  if (t.kind == quiz::TaskKind::kCircuitOutput) return quiz::kElementTasks;
+  if (t.kind == quiz::TaskKind::kCircuitExpression) return quiz::kElementTasks + 1;
+  return (t.element - kFirstElement) * quiz::kCombinations + t.inputs[0] * 2 + t.inputs[1];
+}
+
+// The characters of codes, for the lesson codes the teacher's page makes.
+EMSCRIPTEN_KEEPALIVE const char* tervix_result_alphabet() { return Give(std::string(result_code::kAlphabet)); }
+EMSCRIPTEN_KEEPALIVE int tervix_result_group_count() { return quiz::kElementTasks + 2; }
+// A group's label under its bar: «И-НЕ 01» (the inputs X1 X2), or the circuits' tasks.
+EMSCRIPTEN_KEEPALIVE const char* tervix_result_group_words(int group) {
+  if (group == quiz::kElementTasks) return Give("Схемы: выход");
+  if (group == quiz::kElementTasks + 1) return Give("Схемы: выражение");
+  if (group < 0 || group >= quiz::kElementTasks) return Give("");
+  const int combination = group % quiz::kCombinations;
+  return Give(std::string(kElementCatalogue[group / quiz::kCombinations].gateName) + " " +
+              std::to_string(combination >> 1) + std::to_string(combination & 1));
 }
 
 }  // extern "C"

@@ -283,25 +283,29 @@ inline std::string PictureWords(const Task& t) {
   return t.kind == TaskKind::kCircuitOutput ? circuits::Description(c, &t.inputs) : circuits::Description(c);
 }
 
+// A task in a few words, for the list at the end and the teacher's table: the element and its
+// inputs, the circuit and its inputs, or the circuit whose expression was asked.
+inline std::string TaskWords(const Task& t) {
+  if (t.kind == TaskKind::kElement) {
+    return "Элемент " + std::string(kElementCatalogue[t.element - kFirstElement].gateName) + ", " +
+           InputsText(t, 2);
+  }
+  if (t.kind == TaskKind::kCircuitOutput) {
+    return "Схема Y = " + circuits::Expression(circuits::kCircuitCatalogue[t.circuit]) + ", " +
+           InputsText(t, InputCount(t));
+  }
+  const circuits::Circuit& c = circuits::kCircuitCatalogue[t.circuit];
+  std::string text = "Схема из ";
+  text += c.elementCount == 2 ? "двух элементов (" : "трёх элементов (";
+  for (int i = 0; i < c.elementCount; ++i) {
+    text += (i ? ", " : "") + std::string(circuits::GateName(c.elements[i].gate));
+  }
+  return text + ")";
+}
+
 // A task answered wrongly, for the list at the end: the task, the right answer, the answer given.
 inline std::string Review(const Task& t, int given) {
-  std::string text;
-  if (t.kind == TaskKind::kElement) {
-    text = "Элемент " + std::string(kElementCatalogue[t.element - kFirstElement].gateName) + ", " +
-           InputsText(t, 2);
-  } else if (t.kind == TaskKind::kCircuitOutput) {
-    text = "Схема Y = " + circuits::Expression(circuits::kCircuitCatalogue[t.circuit]) + ", " +
-           InputsText(t, InputCount(t));
-  } else {
-    const circuits::Circuit& c = circuits::kCircuitCatalogue[t.circuit];
-    text = "Схема из ";
-    text += c.elementCount == 2 ? "двух элементов (" : "трёх элементов (";
-    for (int i = 0; i < c.elementCount; ++i) {
-      text += (i ? ", " : "") + std::string(circuits::GateName(c.elements[i].gate));
-    }
-    text += ")";
-  }
-  return text + ": верно " + ChoiceText(t, t.right) + ", ваш ответ " + ChoiceText(t, given) + ".";
+  return TaskWords(t) + ": верно " + ChoiceText(t, t.right) + ", ваш ответ " + ChoiceText(t, given) + ".";
 }
 
 // The status against the mastery score (0 to 100); without one the round only completes.

@@ -45,7 +45,7 @@ const tervixModule = async (base64) => {
     ({ exports: trainer, textAt } = await tervixModule(data.module));
   } catch (refused) {
     // A browser without WebAssembly: say so where the hint stands, and leave the buttons dead.
-    document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс: откройте страницу в более новом.';
+    document.getElementById('hint').textContent = 'Этот браузер не может запустить Тервикс.';
     throw refused;
   }
 

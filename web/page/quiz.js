@@ -30,6 +30,8 @@ const tervixQuiz = (() => {
     const wrongList = byId('quiz-wrong');
     const again = byId('quiz-again');
     const progressLine = byId('progress');
+    // Outside a learning platform: the pupil's details, the result code, the round kept.
+    const pupil = tervixPupil.attach({ q, textAt, lms });
     // A picture that has not arrived yet (the rest of the file is still coming) shows none
     // until it has come, and then the task is shown again with it.
     const showPicture = (address) => {
@@ -66,6 +68,7 @@ const tervixQuiz = (() => {
       lms.state.mode = mode;
       lms.state.round = q.tervix_quiz_begun() ? textAt(q.tervix_quiz_saved()) : '';
       lms.save();
+      pupil.keep(mode);
     };
     const restore = (saved) => {
       const bytes = new TextEncoder().encode(saved);
@@ -179,6 +182,7 @@ const tervixQuiz = (() => {
       }
       reviewTitle.textContent = right === total ? 'Все ответы верны.' : 'Ошибки — посмотрите их ещё раз:';
       review.hidden = false;
+      pupil.showResult();
       renderProgress();
     };
 
@@ -248,6 +252,7 @@ const tervixQuiz = (() => {
 
     const begin = () => {
       q.tervix_quiz_begin(seed());
+      pupil.begin();
       reported = false;
       feedback.textContent = '';
       if (!['passed', 'failed'].includes(lms.status)) lms.setStatus('incomplete');
@@ -310,7 +315,8 @@ const tervixQuiz = (() => {
     });
 
     // A session that goes on: the round the platform kept, and the mode it was in.
-    if (lms.active && lms.state.round) restore(lms.state.round);
+    const kept = lms.active ? lms.state : pupil.kept() || {};
+    if (kept.round) restore(kept.round);
     if (lms.active) {
       lms.onFinish(() => {
         keep();
@@ -319,7 +325,7 @@ const tervixQuiz = (() => {
     }
     // A pupil who chose the mode before this script arrived gets it now.
     const chosen = document.querySelector('#modes input:checked');
-    setMode((lms.active && lms.state.mode === 'quiz') || (chosen && chosen.value === 'quiz') ? 'quiz' : 'trainer');
+    setMode(kept.mode === 'quiz' || (chosen && chosen.value === 'quiz') ? 'quiz' : 'trainer');
     root.dataset.quizReady = 'true';
   };
   // The mode starts once both the trainer and this mode's module are there, whichever is last.

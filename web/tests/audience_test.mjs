@@ -41,8 +41,14 @@ for (const [name, file] of pupilsCases) {
         `the answers' picture ${index + 1}`);
     }
     assert.doesNotMatch(pupils.text, /с ответами|reference/i);
+    // «Результаты класса» is the teacher's alone: the pupils' page cannot read the class's codes.
+    assert.doesNotMatch(pupils.text, /Результаты класса|class-results|tervix_result_read\(/);
   });
 }
+
+test('the teacher\'s page holds «Результаты класса»', () => {
+  assert.match(teacher.text, /<summary>Результаты класса<\/summary>/);
+});
 
 test('the SCORM package carries the pupils\' page as it is', () => {
   assert.ok(readFileSync(join(unpacked, 'tervix.html')).equals(readFileSync(pageFile)));

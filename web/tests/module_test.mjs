@@ -43,9 +43,44 @@ test('the trainer\'s module carries nothing of «Проверь себя», and 
   const trainerNames = exported(trainerBytes);
   const quizNames = exported(quizBytes);
   assert.ok(trainerNames.includes('tervix_click_next'), trainerNames.join(' '));
-  assert.deepEqual(trainerNames.filter((name) => name.startsWith('tervix_quiz')), []);
+  assert.deepEqual(trainerNames.filter((name) => /^tervix_(quiz|result)/.test(name)), []);
   assert.ok(quizNames.includes('tervix_quiz_begin'), quizNames.join(' '));
-  assert.deepEqual(quizNames.filter((name) => name.startsWith('tervix_') && !name.startsWith('tervix_quiz')), []);
+  assert.deepEqual(quizNames.filter((name) => name.startsWith('tervix_') && !/^tervix_(quiz|result)_/.test(name)), []);
+});
+
+// The result code through the module as the pages use it: a round's code read back gives the
+// round's right tasks, its seed, day and minutes, and the very tasks made again from the seed.
+test('a finished round\'s result code reads back as that round', async () => {
+  const { quiz: q, textAt } = await loadQuiz();
+  const toBuffer = (text) => {
+    const bytes = new TextEncoder().encode(text);
+    new Uint8Array(q.memory.buffer, q.tervix_quiz_buffer(), bytes.length).set(bytes);
+    return bytes.length;
+  };
+  q.tervix_quiz_begin(0xdeadbeef);
+  const rights = [];
+  const words = [];
+  for (let i = 0; i < q.tervix_quiz_task_count(); i += 1) {
+    const right = q.tervix_quiz_right_choice();
+    const choice = i % 3 === 0 ? (right + 1) % q.tervix_quiz_choice_count() : right;
+    rights.push(choice === right ? 1 : 0);
+    q.tervix_quiz_answer(choice);
+    words.push(textAt(q.tervix_quiz_review(i)));
+    q.tervix_quiz_advance();
+  }
+  const day = Math.round(Date.parse('2027-01-04T00:00:00Z') / 86400000);
+  const code = textAt(q.tervix_result_make(toBuffer('K7M2'), day, 9));
+  assert.match(code, /^[0-9A-HJKMNP-TV-Y]{6} [0-9A-HJKMNP-TV-Y]{6} [0-9A-HJKMNP-TV-Y]{6}$/);
+  assert.equal(q.tervix_result_read(toBuffer(code.toLowerCase())), 0);
+  assert.equal(q.tervix_result_seed() >>> 0, 0xdeadbeef);
+  assert.equal(q.tervix_result_day(), day);
+  assert.equal(q.tervix_result_minutes(), 9);
+  assert.equal(q.tervix_result_lesson_of_code(), q.tervix_result_lesson(toBuffer('k7m2')));
+  assert.deepEqual(rights.map((_, i) => q.tervix_result_right(i)), rights);
+  rights.forEach((right, i) => {
+    if (!right) assert.ok(words[i].startsWith(`${textAt(q.tervix_result_task_words(i))}: верно`), words[i]);
+  });
+  assert.equal(q.tervix_result_read(toBuffer(code.replace(/^./, (c) => (c === '2' ? '3' : '2')))), 3, 'a typo refused');
 });
 
 for (const walk of cases.walks) {

@@ -171,6 +171,8 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     await ready(page);
     let frame = scoFrameOf(page);
     await frame.getByText('Проверь себя', { exact: true }).click();
+    // The platform knows the pupil: no details asked, no result code of the page's own.
+    assert.equal(await frame.locator('#pupil, #pupil-result').count(), 0);
     // The first session stops after 17 tasks.
     const letters = [...round.answers];
     await callsOf(page);
