@@ -184,7 +184,7 @@ const tervixModule = async (base64) => {
   trainer.tervix_start();
   // A session that goes on shows the element it left.
   const element = Number(lms.state.element);
-  for (let steps = 0; lms.active && steps < 8 && trainer.tervix_element_number() < element; steps += 1) {
+  for (let steps = 0; lms.active && steps < trainer.tervix_element_count() && trainer.tervix_element_number() < element; steps += 1) {
     trainer.tervix_click_next();
   }
   draw();

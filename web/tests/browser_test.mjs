@@ -7,6 +7,7 @@
 // Usage: node browser_test.mjs PAGE.html CASES.json [TEACHER.html]
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,6 +20,10 @@ const fileUrl = `file://${pageFile}`;
 const pageData = pageDataOf(pageFile);
 const formKeys = pageData.forms.map((form) => form.key);
 const picturesOf = (key, data = pageData) => formPictures(data, key);
+// The author's site as the file SITE names it, the one source the page was built from.
+const siteFile = fileURLToPath(new URL('../../SITE', import.meta.url));
+const site = /^"(.*)"$/m.exec(readFileSync(siteFile, 'utf8'))[1];
+const siteHost = new URL(site).host;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
@@ -170,7 +175,7 @@ test('accessible: real buttons with names of input and value, the element\'s nam
   assert.equal(await heading.textContent(), ' Элемент И');
   assert.equal(await status.textContent(), 'Элемент И: входы не заданы');
   assert.equal(await page.getByRole('img', { name: 'Элемент И, ГОСТ' }).count(), 1);
-  assert.equal(await page.getByRole('link', { name: 'tervix.example' }).count(), 1);
+  assert.equal(await page.getByRole('link', { name: siteHost }).count(), 1);
   await page.context().close();
 });
 
@@ -284,7 +289,7 @@ test('the link opens the author\'s site in a new tab', async () => {
   await open(page, fileUrl);
   const [popup] = await Promise.all([page.waitForEvent('popup'), page.click('#link')]);
   await popup.waitForLoadState();
-  assert.equal(popup.url(), 'https://tervix.example/');
+  assert.equal(popup.url(), new URL(site).href);
   assert.equal(new URL(page.url()).protocol, 'file:');
   await page.context().close();
 });
@@ -444,8 +449,11 @@ for (const [name, viewport] of smallScreens) {
     const box = await page.locator('#input-a').boundingBox();
     await page.touchscreen.tap(box.x + box.width / 2 + 20, box.y + box.height / 2 - 20);
     assert.equal(await page.textContent('#input-a'), ' 0');
-    await page.click('#next');
-    assert.deepEqual(await textFaults(page), [], 'the second element');
+    // Every element's name, the page's longest too, stays whole and crosses nothing.
+    for (let element = 2; element <= cases.elementLabels.length; element += 1) {
+      await page.click('#next');
+      assert.deepEqual(await textFaults(page), [], `element ${element}`);
+    }
     await page.context().close();
   });
 }

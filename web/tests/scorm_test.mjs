@@ -87,17 +87,20 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   const second = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
   // The window goes on at element 2, where the learner left; it needs no more clicks.
   assert.equal(await frame.locator('#element-name').textContent(), ' Элемент И');
-  assert.equal(await frame.locator('#progress').textContent(), 'осталось 8 из 16');
+  const combinations = 4 * cases.elementLabels.length;
+  assert.equal(await frame.locator('#progress').textContent(), `осталось ${combinations - 8} из ${combinations}`);
   await clickAll(second, [{ click: 'next' }]);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 3) + 1,
     truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
-  assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'element 4 still to do');
+  assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'elements 4 and on still to do');
   assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:fff;element:3;mode:trainer$/);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['completed']);
-  assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:ffff;element:4;mode:trainer$/);
+  const last = cases.elementLabels.length;
+  assert.equal(setValues(calls, 'cmi.suspend_data').at(-1),
+    `tervix-progress:${(2 ** (4 * last) - 1).toString(16)};element:${last};mode:trainer`);
   const lastSet = calls.findLastIndex(([name, element]) => name === 'LMSSetValue' && element === 'cmi.core.lesson_status');
   assert.ok(calls.slice(lastSet).some(([name]) => name === 'LMSCommit'), 'completion committed');
 
