@@ -43,7 +43,7 @@ inline constexpr auto kCircuitTruth = std::to_array<Truth>({
 // one, w a wrong answer and then the right one (the second must not count).
 struct RoundCase {
   const char* name;
-  unsigned seed;  // the module's round; the page makes its own
+  unsigned seed;  // the round: the module's, and the page's where a test seeds it (chromium.mjs)
   const char* answers;
   int taskCount;
   int right;

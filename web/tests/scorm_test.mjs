@@ -167,7 +167,7 @@ const expectedInteraction = (task) => {
 
 for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery'].includes(r.name))) {
   test(`«Проверь себя» in the LMS, two sessions: the round ${round.name}, score ${round.score}, ${round.status}, every answer an interaction`, async () => {
-    const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+    const page = await newPage(browser, { viewport: { width: 820, height: 900 }, seed: round.seed });
     await page.goto(`${server.url}/harness.html`);
     await page.evaluate((score) => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880;
       window.startSession({ cmi: { student_data: { mastery_score: String(score) } } }); }, mastery);
@@ -188,7 +188,9 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
     assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
     assert.equal(saved.cmi.core.lesson_status, 'incomplete');
-    assert.match(saved.cmi.suspend_data, /;mode:quiz;round:[0-9a-f]{8}:[0-3]{17}$/);
+    // The round the test seeded, and no other.
+    const seedText = round.seed.toString(16).padStart(8, '0');
+    assert.match(saved.cmi.suspend_data, new RegExp(`;mode:quiz;round:${seedText}:[0-3]{17}$`));
     assert.ok(saved.cmi.suspend_data.length <= 4096);
     assert.equal(interactionsOf(saved).length, 17);
 
