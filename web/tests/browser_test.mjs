@@ -7,7 +7,7 @@
 // Usage: node browser_test.mjs PAGE.html CASES.json [TEACHER.html]
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { domainToUnicode, fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -23,7 +23,14 @@ const picturesOf = (key, data = pageData) => formPictures(data, key);
 // The author's site as the file SITE names it, the one source the page was built from.
 const siteFile = fileURLToPath(new URL('../../SITE', import.meta.url));
 const site = /^"(.*)"$/m.exec(readFileSync(siteFile, 'utf8'))[1];
-const siteHost = new URL(site).host;
+// The host as the link shows it: a Cyrillic domain's labels in Cyrillic where Windows-1251
+// holds them, as the program shows them, any other label as written.
+const siteHost = (() => {
+  const ascii = new URL(site).host.split('.');
+  const shown = domainToUnicode(ascii.join('.')).split('.');
+  const inCodePage = /^[-0-9a-z\u0400-\u045f\u0490\u0491]+$/i;
+  return ascii.map((label, i) => (shown.length === ascii.length && inCodePage.test(shown[i]) ? shown[i] : label)).join('.');
+})();
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
