@@ -101,6 +101,15 @@ const readable = (text, back) => {
 };
 
 const rules = [];
+// A site's host longer than the link's box: the link goes on a line of its own under the
+// caption, as wide as the two together (page.js sets .long-site when its text does not fit).
+{
+  const rectOf = (name) => layout.controls.find((c) => names[c.id] === name).rect;
+  const caption = rectOf('site-caption');
+  const link = rectOf('link');
+  rules.push(`#link.long-site { left: ${share(caption.left, width)}; top: ${share(link.top + link.height, height)}; ` +
+    `width: ${share(link.left + link.width - caption.left, width)}; }`);
+}
 const controls = layout.controls.map((control) => {
   const name = names[control.id];
   if (!name) fail(`the control table has a control ${control.id} the page does not know`);
