@@ -1,11 +1,13 @@
 #pragma once
 // The link label's text, built from the file SITE at the sources' root, which names the
-// author's site once for the program and every package: the site's host name, ";", its
-// address. The header needs no Windows header; every build of the program's code has the
+// author's site once for the program and every package: the site's host name as it is shown
+// (a Cyrillic domain in Cyrillic, app/site_host.h), ";", its address. The header needs no Windows header; every build of the program's code has the
 // sources' root on its include path.
 
 #include <array>
 #include <cstddef>
+
+#include "app/site_host.h"
 
 namespace link_label_text {
 
@@ -50,12 +52,14 @@ constexpr bool IsSiteAddress() {
 }
 static_assert(IsSiteAddress(), "SITE must hold one http:// or https:// address in ASCII");
 
-inline constexpr std::size_t kTextLength = HostEnd() - HostBegin() + 1 + kAddressLength;
+inline constexpr site_host::Shown kShownHost = site_host::ShownHost(kAddress);
+static_assert(kShownHost.length > 0 && kShownHost.length < site_host::kMaxShown);
+inline constexpr std::size_t kTextLength = kShownHost.length + 1 + kAddressLength;
 
 constexpr std::array<char, kTextLength + 1> Text() {
   std::array<char, kTextLength + 1> text{};
   std::size_t n = 0;
-  for (std::size_t i = HostBegin(); i < HostEnd(); ++i) text[n++] = kAddress[i];
+  for (std::size_t i = 0; i < kShownHost.length; ++i) text[n++] = kShownHost.bytes[i];
   text[n++] = ';';
   for (std::size_t i = 0; i < kAddressLength; ++i) text[n++] = kAddress[i];
   return text;

@@ -3,7 +3,7 @@
 // need them — the web edition's «Проверь себя» asks them, the art generator draws them in the
 // ГОСТ symbols and the printed «Схемы» sheet and its key read them. Each circuit is its wiring
 // only; its expression in every notation and its outputs are derived from the wiring, the
-// outputs by the element catalogue's own rules (trainer/element_catalogue.h), so a drawing,
+// outputs by the rows of the elements' table (logic/elements.h), so a drawing,
 // a text and an answer cannot disagree. No Windows header: host and Emscripten builds both
 // include it. Its texts are UTF-8.
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 
 namespace circuits {
 
@@ -53,7 +53,7 @@ struct Circuit {
   std::array<CircuitElement, kMaxCircuitElements> elements;
 };
 
-inline constexpr std::array<Circuit, 16> kCircuitCatalogue{{
+inline constexpr auto kCircuitCatalogue = std::to_array<Circuit>({
     {"not-or", 8, 2, 2, {{{Gate::kNot, X(1), X(1)}, {Gate::kOr, E(1), X(2)}}}},
     {"and-not", 8, 2, 2, {{{Gate::kNot, X(2), X(2)}, {Gate::kAnd, X(1), E(1)}}}},
     {"not-not-and", 8, 2, 3,
@@ -76,39 +76,32 @@ inline constexpr std::array<Circuit, 16> kCircuitCatalogue{{
      {{{Gate::kNand, X(1), X(1)}, {Gate::kNand, X(2), X(2)}, {Gate::kNand, E(1), E(2)}}}},
     {"xor-and", 10, 3, 2, {{{Gate::kXor, X(1), X(2)}, {Gate::kAnd, E(1), X(3)}}}},
     {"equivalence-or", 10, 3, 2, {{{Gate::kEquivalence, X(1), X(2)}, {Gate::kOr, E(1), X(3)}}}},
-}};
+});
 
-// ---- The outputs, by the element catalogue's rules ----
+// ---- The outputs, by the elements' table ----
 
-// The trainer's element of a family and inversion.
-inline const ElementRow& TrainerElement(ElementFamily family, bool inverted) {
-  for (const ElementRow& e : kElementCatalogue) {
-    if (e.family == family && e.inverted == inverted) return e;
+// The element's row in the table of the page and the documents; none for the inverter and
+// the equivalence, which the table does not hold.
+inline const logic::Element* ElementOf(Gate gate) {
+  switch (gate) {
+    case Gate::kOr: return logic::FindElement("or");
+    case Gate::kAnd: return logic::FindElement("and");
+    case Gate::kNor: return logic::FindElement("nor");
+    case Gate::kNand: return logic::FindElement("nand");
+    case Gate::kXor: return logic::FindElement("xor");
+    case Gate::kNot:
+    case Gate::kEquivalence: return nullptr;
   }
-  return kElementCatalogue[0];
+  return nullptr;
 }
 
-// The output of one element. The trainer's four answer by their own rules; the others are
-// built from them as a circuit would build them: the inverter is a NOR whose inputs are
-// joined, the exclusive OR is "OR and not both" (OR and NAND into AND), the equivalence is
-// "both or neither" (AND and NOR into OR).
+// The output of one element: a row of the table answers by its truth table; the others are
+// built from rows as a circuit would build them: the inverter is a NOR whose inputs are
+// joined, the equivalence is "both or neither" (AND and NOR into OR).
 inline int GateOutput(Gate gate, int a, int b) {
-  const ElementRow& orRow = TrainerElement(ElementFamily::kOr, false);
-  const ElementRow& andRow = TrainerElement(ElementFamily::kAnd, false);
-  const ElementRow& norRow = TrainerElement(ElementFamily::kOr, true);
-  const ElementRow& nandRow = TrainerElement(ElementFamily::kAnd, true);
-  switch (gate) {
-    case Gate::kOr: return ElementOutput(orRow, a, b);
-    case Gate::kAnd: return ElementOutput(andRow, a, b);
-    case Gate::kNor: return ElementOutput(norRow, a, b);
-    case Gate::kNand: return ElementOutput(nandRow, a, b);
-    case Gate::kNot: return ElementOutput(norRow, a, a);
-    case Gate::kXor:
-      return ElementOutput(andRow, ElementOutput(orRow, a, b), ElementOutput(nandRow, a, b));
-    case Gate::kEquivalence:
-      return ElementOutput(orRow, ElementOutput(andRow, a, b), ElementOutput(norRow, a, b));
-  }
-  return 0;
+  if (const logic::Element* row = ElementOf(gate)) return logic::Output(*row, a, b);
+  if (gate == Gate::kNot) return GateOutput(Gate::kNor, a, a);
+  return GateOutput(Gate::kOr, GateOutput(Gate::kAnd, a, b), GateOutput(Gate::kNor, a, b));
 }
 
 // Every element's output for the inputs given (X1 first); the last is the circuit's Y.

@@ -12,19 +12,11 @@
 
 namespace circuits {
 
-// The trainer's own names for its four; «НЕ» for the inverter; the two of grade 10 by the
-// names the textbooks give them.
+// The names of the elements' table (the trainer's own for its four); «НЕ» for the inverter;
+// the equivalence by the name the textbooks give it.
 inline std::string_view GateName(Gate g) {
-  switch (g) {
-    case Gate::kOr: return TrainerElement(ElementFamily::kOr, false).gateName;
-    case Gate::kAnd: return TrainerElement(ElementFamily::kAnd, false).gateName;
-    case Gate::kNor: return TrainerElement(ElementFamily::kOr, true).gateName;
-    case Gate::kNand: return TrainerElement(ElementFamily::kAnd, true).gateName;
-    case Gate::kNot: return "НЕ";
-    case Gate::kXor: return "исключающее ИЛИ";
-    case Gate::kEquivalence: return "эквивалентность";
-  }
-  return "";
+  if (const logic::Element* row = ElementOf(g)) return row->name;
+  return g == Gate::kNot ? "НЕ" : "эквивалентность";
 }
 
 namespace detail {

@@ -32,7 +32,7 @@ using LevelTextBuffer = std::array<char, 12>;
 LevelTextBuffer LevelText(int value);
 
 // " Элемент " followed by the gate name.
-using ElementLabelBuffer = std::array<char, 32>;
+using ElementLabelBuffer = std::array<char, 64>;
 ElementLabelBuffer ElementLabelText(std::string_view gateName);
 
 void InitTrainerState();

@@ -21,10 +21,10 @@ inline void ApplyCurrentElement(TrainerState& s) {
 
 // One step towards the other end of the range. False at an end: the number stays, and the
 // caller disables the clicked button. Both inputs start again from not entered either way, so
-// that the three " ?" agree with the state.
-inline bool StepElement(TrainerState& s, int step) {
+// that the three " ?" agree with the state. The web page's range runs past the program's four.
+inline bool StepElement(TrainerState& s, int step, int lastElement = kLastElement) {
   const int target = s.elementNumber + step;
-  const bool moved = target >= kFirstElement && target <= kLastElement;
+  const bool moved = target >= kFirstElement && target <= lastElement;
   if (moved) s.elementNumber = static_cast<std::int16_t>(target);
   s.inputA = kNotEntered;
   s.inputB = kNotEntered;

@@ -2,7 +2,8 @@
 // that web/layout_facts printed from the control table, the trainer's and «Проверь себя»'s
 // modules as base64, the pictures as data: addresses, and the page's own style and script.
 // Usage: node assemble.mjs LAYOUT.json TRAINER.wasm QUIZ.wasm PICTURES_DIR VERSION OUT.html
-// PICTURES_DIR holds lesson/, reference/ and ansi/, each with 1 to 4 as .svg and .png, and
+// PICTURES_DIR holds lesson/, reference/ and ansi/, each with a picture numbered from 1 for
+// every element of the trainer's module (tervix_element_count) as .svg and .png, and
 // circuits/, the circuits of «Проверь себя» as .svg with circuits.json;
 // TERVIX_WEB_PICTURE_FORMAT (svg, the default, or png) chooses which go in.
 // TERVIX_WEB_AUDIENCE is pupils (the default: the lesson form and the foreign form) or teacher
@@ -74,6 +75,7 @@ const firstTexts = {
   'element-name': textAt(trainer.tervix_element_label()),
 };
 const firstElement = trainer.tervix_element_number();
+const elementNumbers = Array.from({ length: trainer.tervix_element_count() }, (_, i) => firstElement + i);
 
 // WCAG's contrast of two #rrggbb colours.
 const luminance = (hex) => {
@@ -100,6 +102,15 @@ const readable = (text, back) => {
 };
 
 const rules = [];
+// A site's host longer than the link's box: the link goes on a line of its own under the
+// caption, as wide as the two together (page.js sets .long-site when its text does not fit).
+{
+  const rectOf = (name) => layout.controls.find((c) => names[c.id] === name).rect;
+  const caption = rectOf('site-caption');
+  const link = rectOf('link');
+  rules.push(`#link.long-site { left: ${share(caption.left, width)}; top: ${share(link.top + link.height, height)}; ` +
+    `width: ${share(link.left + link.width - caption.left, width)}; }`);
+}
 const controls = layout.controls.map((control) => {
   const name = names[control.id];
   if (!name) fail(`the control table has a control ${control.id} the page does not know`);
@@ -152,7 +163,7 @@ const pictureIndex = (file) => {
 pictureIndex(join(picturesDir, page.forms[0], `${firstElement}.${pictureFormat}`));
 const forms = page.forms.map((key) => ({
   key, label: formLabels[key],
-  pictures: [1, 2, 3, 4].map((number) => pictureIndex(join(picturesDir, key, `${number}.${pictureFormat}`))),
+  pictures: elementNumbers.map((number) => pictureIndex(join(picturesDir, key, `${number}.${pictureFormat}`))),
 }));
 const formSwitch = forms.map((form) =>
   `<label><input type="radio" name="form" value="${form.key}"${form === forms[0] ? ' checked' : ''}> ${escapeHtml(form.label)}</label>`).join('\n');

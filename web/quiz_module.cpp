@@ -65,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_choice_text(int choice) {
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_element_label() {
   const quiz::Task& t = round.Current();
   if (t.kind != quiz::TaskKind::kElement) return Give("");
-  return Give(ElementLabelText(kElementCatalogue[t.element - kFirstElement].gateName).data());
+  return Give(ElementLabelText(logic::kElements[t.element - kFirstElement].name).data());
 }
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_question() { return Give(quiz::Question(round.Current())); }
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_picture_words() { return Give(quiz::PictureWords(round.Current())); }

@@ -1,9 +1,9 @@
 #pragma once
 // «Проверь себя»: one round of tasks and its score. A round asks every input combination of
-// the trainer's four elements, in an order shuffled for each attempt, then circuits of the
-// circuit catalogue: the output for given inputs, and which of four expressions a circuit
-// computes. Every right answer comes from the element catalogue's rules (through the circuit
-// catalogue for circuits); only the first answer to a task counts. A round is made again from
+// the elements of the grade-8 core, in an order shuffled for each attempt, then circuits of
+// the circuit catalogue: the output for given inputs, and which of four expressions a circuit
+// computes. Every right answer comes from the elements' table (logic/elements.h, through the
+// circuit catalogue for circuits); only the first answer to a task counts. A round is made again from
 // its seed, so what a learning platform keeps of it is the seed and the answers given. No
 // Windows header, no platform: the web edition's module compiles it with Emscripten.
 
@@ -14,25 +14,26 @@
 
 #include "logic/circuit_catalogue.h"
 #include "logic/circuit_text.h"
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
+#include "trainer/trainer_state.h"
 
 namespace quiz {
 
 enum class TaskKind { kElement, kCircuitOutput, kCircuitExpression };
 
 inline constexpr int kCombinations = 4;
-inline constexpr int kElementTasks = static_cast<int>(kElementCatalogue.size()) * kCombinations;
+// The circuits and the elements a round asks: those of the grade-8 core.
+inline constexpr int kRoundGrade = 8;
+inline constexpr int kElementTasks = logic::CountUpToGrade(kRoundGrade) * kCombinations;
 inline constexpr int kCircuitOutputTasks = 4;
 inline constexpr int kCircuitExpressionTasks = 2;
 inline constexpr int kTaskCount = kElementTasks + kCircuitOutputTasks + kCircuitExpressionTasks;
 inline constexpr int kExpressionChoices = 4;
 inline constexpr int kNoAnswer = -1;
-// The circuits a round asks: those of the grade-8 core.
-inline constexpr int kRoundGrade = 8;
 
 struct Task {
   TaskKind kind;
-  int element;  // 1 to 4, for an element task
+  int element;  // the row of the elements' table counted from 1, for an element task
   int circuit;  // index into the circuit catalogue, for a circuit task
   std::array<int, circuits::kMaxCircuitInputs> inputs;
   int choiceCount;
@@ -85,7 +86,7 @@ struct Round {
       t.element = kFirstElement + order[i] / kCombinations;
       t.inputs = {(order[i] % kCombinations) >> 1, order[i] & 1, 0};
       t.choiceCount = 2;
-      t.right = ElementOutput(kElementCatalogue[t.element - kFirstElement], t.inputs[0], t.inputs[1]);
+      t.right = logic::Output(logic::kElements[t.element - kFirstElement], t.inputs[0], t.inputs[1]);
     }
     // Distinct circuits of the grade, shuffled: the first for the outputs, the next for the
     // expressions.
@@ -255,9 +256,8 @@ inline char ChoiceKey(const Task& t, int choice) {
 // A stable name of a task, the same in every attempt, for the teacher's report: which element
 // with which inputs, or which circuit.
 inline std::string TaskId(const Task& t) {
-  static constexpr std::array<std::string_view, 4> kKeys{"or", "and", "nor", "nand"};
   if (t.kind == TaskKind::kElement) {
-    return "element-" + std::string(kKeys[t.element - kFirstElement]) + "-" + Level(t.inputs[0]) +
+    return "element-" + std::string(logic::kElements[t.element - kFirstElement].key) + "-" + Level(t.inputs[0]) +
            Level(t.inputs[1]);
   }
   const circuits::Circuit& c = circuits::kCircuitCatalogue[t.circuit];
@@ -276,7 +276,7 @@ inline std::string Question(const Task& t) {
 // What the picture shows, in words: the element and its inputs, or the circuit and its inputs.
 inline std::string PictureWords(const Task& t) {
   if (t.kind == TaskKind::kElement) {
-    return "Элемент " + std::string(kElementCatalogue[t.element - kFirstElement].gateName) + ": " +
+    return "Элемент " + std::string(logic::kElements[t.element - kFirstElement].name) + ": " +
            InputsText(t, 2) + ".";
   }
   const circuits::Circuit& c = circuits::kCircuitCatalogue[t.circuit];
@@ -287,7 +287,7 @@ inline std::string PictureWords(const Task& t) {
 // inputs, the circuit and its inputs, or the circuit whose expression was asked.
 inline std::string TaskWords(const Task& t) {
   if (t.kind == TaskKind::kElement) {
-    return "Элемент " + std::string(kElementCatalogue[t.element - kFirstElement].gateName) + ", " +
+    return "Элемент " + std::string(logic::kElements[t.element - kFirstElement].name) + ", " +
            InputsText(t, 2);
   }
   if (t.kind == TaskKind::kCircuitOutput) {

@@ -1,5 +1,6 @@
-// The web edition's trainer: the program's own state changes and rules (trainer/), driven by
-// the page's clicks. Built with Emscripten into a standalone WebAssembly module without any
+// The web edition's trainer: the program's own state changes (trainer/) over the elements of
+// the page (logic/elements.h, whose first rows are the program's four), driven by the page's
+// clicks. Built with Emscripten into a standalone WebAssembly module without any
 // JavaScript glue: the page instantiates it itself, calls the exported functions below and
 // reads the texts they leave in the module's memory (UTF-8, each ending in a zero byte).
 
@@ -8,7 +9,7 @@
 #include <cstdint>
 
 #include "app/control_table.h"
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 #include "trainer/trainer_state.h"
 #include "trainer/trainer_steps.h"
 
@@ -28,7 +29,21 @@ bool nextEnabled;
 // One bit for each input combination entered on each element: bit (element - 1) * 4 + X1 * 2 + X2.
 std::uint32_t progress;
 
-constexpr std::uint32_t kAllCombinations = (1u << (kElementCatalogue.size() * kCombinationCount)) - 1;
+constexpr int kLastPageElement = kFirstElement + logic::kElementCount - 1;
+static_assert(logic::kElementCount * kCombinationCount <= 32, "the progress holds 32 bits");
+constexpr std::uint32_t kAllCombinations =
+    static_cast<std::uint32_t>((1ull << (logic::kElementCount * kCombinationCount)) - 1);
+
+// The program's ApplyCurrentElement over the page's elements: with both inputs entered the
+// output is the row's, otherwise it keeps its value, as the program's rules keep it.
+void ApplyPageElement(TrainerState& s) {
+  const logic::Element& element = logic::kElements[s.elementNumber - kFirstElement];
+  s.gateName = element.name;
+  if (s.inputA >= 0 && s.inputB >= 0) {
+    s.output = static_cast<std::int16_t>(logic::Output(element, s.inputA, s.inputB));
+  }
+}
+
 
 void SetText(LevelTextBuffer& target, const char* text) {
   target = {};
@@ -45,7 +60,7 @@ const char* TableText(int id) {
 // The program's EvaluateElement, with the texts kept here instead of in controls.
 void Evaluate() {
   TrainerState& s = trainerState;
-  ApplyCurrentElement(s);
+  ApplyPageElement(s);
   const bool bothEntered = s.inputA >= 0 && s.inputB >= 0;
   if (bothEntered) {
     outputText = LevelText(s.output);
@@ -67,7 +82,7 @@ void ClickInput(InputLevel& input, LevelTextBuffer& text) {
 void ClickNavigation(bool& clickedEnabled, bool& otherEnabled, int step) {
   if (!clickedEnabled) return;
   otherEnabled = true;
-  if (!StepElement(trainerState, step)) clickedEnabled = false;
+  if (!StepElement(trainerState, step, kLastPageElement)) clickedEnabled = false;
   for (LevelTextBuffer& text : inputTexts) SetText(text, kNotEnteredText);
   SetText(outputText, kNotEnteredText);
   Evaluate();
@@ -81,7 +96,7 @@ extern "C" {
 // both navigation buttons enabled. The progress stays: it belongs to the learner.
 EMSCRIPTEN_KEEPALIVE void tervix_start() {
   trainerState.elementNumber = kFirstElement;
-  trainerState.gateName = kElementCatalogue[0].gateName;
+  trainerState.gateName = logic::kElements[0].name;
   trainerState.inputA = kNotEntered;
   trainerState.inputB = kNotEntered;
   trainerState.output = 0;
@@ -103,12 +118,13 @@ EMSCRIPTEN_KEEPALIVE const char* tervix_input_b_text() { return inputTexts[1].da
 EMSCRIPTEN_KEEPALIVE const char* tervix_output_text() { return outputText.data(); }
 EMSCRIPTEN_KEEPALIVE const char* tervix_element_label() { return elementLabel.data(); }
 EMSCRIPTEN_KEEPALIVE int tervix_element_number() { return trainerState.elementNumber; }
+EMSCRIPTEN_KEEPALIVE int tervix_element_count() { return logic::kElementCount; }
 EMSCRIPTEN_KEEPALIVE int tervix_input_a() { return trainerState.inputA; }
 EMSCRIPTEN_KEEPALIVE int tervix_input_b() { return trainerState.inputB; }
 EMSCRIPTEN_KEEPALIVE int tervix_back_enabled() { return backEnabled; }
 EMSCRIPTEN_KEEPALIVE int tervix_next_enabled() { return nextEnabled; }
 
-// The learner's progress, for an LMS to keep between sessions; bits beyond the four elements'
+// The learner's progress, for an LMS to keep between sessions; bits beyond the elements'
 // combinations are dropped, so that damaged saved data cannot claim more.
 EMSCRIPTEN_KEEPALIVE std::uint32_t tervix_progress() { return progress; }
 EMSCRIPTEN_KEEPALIVE void tervix_restore_progress(std::uint32_t saved) { progress = saved & kAllCombinations; }

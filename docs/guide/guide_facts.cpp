@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/control_table.h"
+#include "logic/elements.h"
 #include "tools/art/picture_layout.h"
 #include "trainer/element_catalogue.h"
 
@@ -25,20 +26,26 @@ void PrintElements() {
   for (const ElementRow& e : kElementCatalogue) {
     const int number = static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
     const std::string_view name = e.gateName;
-    const bool isAnd = e.family == ElementFamily::kAnd;
-    const char* sign = isAnd ? "&" : "1";
-    const char* op = isAnd ? "∧" : "∨";
+    // The symbol's sign and the formula from the shared table's row of the element, whose
+    // first rows are the program's.
+    const logic::Element& row = logic::kElements[number - kFirstElement];
+    const std::string_view sign = row.qualifier;
+    const std::string_view op = row.textSign;
+    std::string_view person = row.person;  // «(стрелка Пирса)»: without the parentheses
+    if (person.size() > 2) person = person.substr(1, person.size() - 2);
     std::printf("## Элемент %.*s {#element-%d}\n\n", static_cast<int>(name.size()), name.data(),
                 number);
     std::printf("::: element\n![Элемент %.*s в окне тренажёра](docs/element-%d.png){.shot}\n\n",
                 static_cast<int>(name.size()), name.data(), number);
-    std::printf("::: facts\n**Обозначение по ГОСТ 2.743-91:** прямоугольник со знаком «%s»%s.\n\n",
-                sign, e.inverted ? " и кружком инверсии на выходе" : "");
-    if (e.inverted) {
-      std::printf("**Формула:** Y = ¬(X1 %s X2), иначе Y = X1 %s X2 (%s)\n\n", op,
-                  isAnd ? "|" : "↓", isAnd ? "штрих Шеффера" : "стрелка Пирса");
+    std::printf("::: facts\n**Обозначение по ГОСТ 2.743-91:** прямоугольник со знаком «%.*s»%s.\n\n",
+                static_cast<int>(sign.size()), sign.data(),
+                row.inverted ? " и кружком инверсии на выходе" : "");
+    if (!row.ownSign.empty()) {
+      std::printf("**Формула:** Y = ¬(X1 %.*s X2), иначе Y = X1 %.*s X2 (%.*s)\n\n",
+                  static_cast<int>(op.size()), op.data(), static_cast<int>(row.ownSign.size()),
+                  row.ownSign.data(), static_cast<int>(person.size()), person.data());
     } else {
-      std::printf("**Формула:** Y = X1 %s X2\n\n", op);
+      std::printf("**Формула:** Y = X1 %.*s X2\n\n", static_cast<int>(op.size()), op.data());
     }
     std::printf("**Правило:** %.*s.\n\n", static_cast<int>(e.ruleInWords.size()),
                 e.ruleInWords.data());

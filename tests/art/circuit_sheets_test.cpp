@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "trainer/element_catalogue.h"
+
 #include <regex>
 #include <string>
 #include <vector>

@@ -17,29 +17,30 @@
 
 #include "tests/art/documents.h"
 #include "tools/art/worksheet_variants.h"
+#include "logic/elements.h"
 #include "trainer/element_catalogue.h"
 
 namespace {
 
 using namespace documents;
 
-const ElementRow& ElementNumbered(int number) { return kElementCatalogue[number - kFirstElement]; }
-std::string NameOf(int number) { return std::string(ElementNumbered(number).gateName); }
+const logic::Element& ElementNumbered(int number) { return logic::kElements[number - kFirstElement]; }
+std::string NameOf(int number) { return std::string(ElementNumbered(number).name); }
 
-// The partner of an element: the same family with the other inversion, from the catalogue.
-const ElementRow& PartnerOf(const ElementRow& e) {
-  for (const ElementRow& other : kElementCatalogue) {
-    if (other.family == e.family && other.inverted != e.inverted) return other;
+// The partner of an element: the same symbol with the other inversion, from the table.
+const logic::Element& PartnerOf(const logic::Element& e) {
+  for (const logic::Element& other : logic::kElements) {
+    if (other.qualifier == e.qualifier && other.inverted != e.inverted) return other;
   }
-  ADD_FAILURE() << "no partner of " << e.gateName;
+  ADD_FAILURE() << "no partner of " << e.name;
   return e;
 }
 
-const ElementRow& Nor() {
-  for (const ElementRow& e : kElementCatalogue) {
-    if (e.family == ElementFamily::kOr && e.inverted) return e;
+const logic::Element& Nor() {
+  for (const logic::Element& e : logic::kElements) {
+    if (e.qualifier == "1" && e.inverted) return e;
   }
-  return kElementCatalogue[0];
+  return logic::kElements[0];
 }
 
 std::string PageCount(const std::string& name) {
@@ -218,8 +219,8 @@ TEST(Worksheet, VariantsAreEqualInDifficultyAndDifferentInContent) {
     for (int row = 0; row < 4; ++row) {
       const int pa = a.tableRows[row];
       const int pb = b.tableRows[row];
-      columnA += std::to_string(ElementOutput(ElementNumbered(a.tasks[slot].element), pa >> 1, pa & 1));
-      columnB += std::to_string(ElementOutput(ElementNumbered(b.tasks[slot].element), pb >> 1, pb & 1));
+      columnA += std::to_string(logic::Output(ElementNumbered(a.tasks[slot].element), pa >> 1, pa & 1));
+      columnB += std::to_string(logic::Output(ElementNumbered(b.tasks[slot].element), pb >> 1, pb & 1));
     }
     EXPECT_NE(columnA, columnB) << "the Y columns of the two variants are the same";
   }
@@ -324,23 +325,23 @@ TEST(AnswerKey, TablesAreTheProgramsEvaluation) {
       ASSERT_EQ(rows.size(), 2u);
       for (int x = 0; x < 2; ++x) {
         // NOT is NOR with its inputs joined, and answers the opposite signal.
-        EXPECT_EQ(ElementOutput(Nor(), x, x), 1 - x);
+        EXPECT_EQ(logic::Output(Nor(), x, x), 1 - x);
         EXPECT_EQ(rows[x], (std::vector<std::string>{std::to_string(x),
-                                                     std::to_string(ElementOutput(Nor(), x, x))}));
+                                                     std::to_string(logic::Output(Nor(), x, x))}));
       }
     }
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
-      const ElementRow& e = ElementNumbered(v.tasks[i].element);
-      SCOPED_TRACE("variant " + std::to_string(v.number) + ", " + std::string(e.gateName));
+      const logic::Element& e = ElementNumbered(v.tasks[i].element);
+      SCOPED_TRACE("variant " + std::to_string(v.number) + ", " + std::string(e.name));
       const auto rows = DigitRows(BlockAfter(page, std::to_string(i + 1) + ". Элемент " +
-                                                       std::string(e.gateName)));
+                                                       std::string(e.name)));
       ASSERT_EQ(rows.size(), 4u);
       // In the order of the variant's own tables, so that the teacher compares row by row.
       for (int row = 0; row < 4; ++row) {
         const int x1 = v.tableRows[row] >> 1;
         const int x2 = v.tableRows[row] & 1;
         EXPECT_EQ(rows[row], (std::vector<std::string>{std::to_string(x1), std::to_string(x2),
-                                                       std::to_string(ElementOutput(e, x1, x2))}))
+                                                       std::to_string(logic::Output(e, x1, x2))}))
             << "row " << row;
       }
     }
@@ -357,10 +358,10 @@ std::set<std::pair<int, int>> NamedPairs(const std::string& answer) {
   }
   return pairs;
 }
-std::set<std::pair<int, int>> PairsGiving(const ElementRow& e, int value) {
+std::set<std::pair<int, int>> PairsGiving(const logic::Element& e, int value) {
   std::set<std::pair<int, int>> pairs;
   for (int pair = 0; pair < 4; ++pair) {
-    if (ElementOutput(e, pair >> 1, pair & 1) == value) pairs.insert({pair >> 1, pair & 1});
+    if (logic::Output(e, pair >> 1, pair & 1) == value) pairs.insert({pair >> 1, pair & 1});
   }
   return pairs;
 }
@@ -370,25 +371,25 @@ bool Has(const std::string& text, const std::string& part) {
 
 // Each answer checked against the catalogue by what it claims, not against the generator's
 // own wording.
-void ExpectAnswerAgrees(const ElementRow& e, const art::Question& q, const std::string& answer) {
+void ExpectAnswerAgrees(const logic::Element& e, const art::Question& q, const std::string& answer) {
   using K = art::QuestionKind;
   constexpr std::array<const char*, 5> kRowCounts{"Ни в одной", "В одной", "В двух", "В трёх",
                                                   "Во всех четырёх"};
   bool inverts = true;
   bool passes = true;
   for (int x = 0; x < 2; ++x) {
-    inverts = inverts && ElementOutput(e, x, x) == 1 - x;
-    passes = passes && ElementOutput(e, x, x) == x;
+    inverts = inverts && logic::Output(e, x, x) == 1 - x;
+    passes = passes && logic::Output(e, x, x) == x;
   }
   int opposite = 0;
   for (int pair = 0; pair < 4; ++pair) {
-    opposite += ElementOutput(e, pair >> 1, pair & 1) !=
-                ElementOutput(PartnerOf(e), pair >> 1, pair & 1);
+    opposite += logic::Output(e, pair >> 1, pair & 1) !=
+                logic::Output(PartnerOf(e), pair >> 1, pair & 1);
   }
-  const bool isAnd = e.family == ElementFamily::kAnd;
+  const bool isAnd = e.qualifier == "&";
   switch (q.kind) {
     case K::kOutputFor:
-      EXPECT_EQ(answer, "Y = " + std::to_string(ElementOutput(e, q.x1, q.x2)) + ".");
+      EXPECT_EQ(answer, "Y = " + std::to_string(logic::Output(e, q.x1, q.x2)) + ".");
       break;
     case K::kInputsGiving:
       EXPECT_EQ(NamedPairs(answer), PairsGiving(e, q.value));
@@ -430,12 +431,12 @@ TEST(AnswerKey, AnswersAgreeWithTheCatalogue) {
   for (const art::Variant& v : art::kVariants) {
     const std::string& page = pages[KeyPageOf(v, 0)];
     for (std::size_t i = 0; i < v.tasks.size(); ++i) {
-      const ElementRow& e = ElementNumbered(v.tasks[i].element);
+      const logic::Element& e = ElementNumbered(v.tasks[i].element);
       const Block block =
-          BlockAfter(page, std::to_string(i + 1) + ". Элемент " + std::string(e.gateName));
+          BlockAfter(page, std::to_string(i + 1) + ". Элемент " + std::string(e.name));
       for (std::size_t n = 0; n < v.tasks[i].questions.size(); ++n) {
         const std::string answer = AnswerIn(block, static_cast<int>(n + 1));
-        SCOPED_TRACE("variant " + std::to_string(v.number) + ", " + std::string(e.gateName) +
+        SCOPED_TRACE("variant " + std::to_string(v.number) + ", " + std::string(e.name) +
                      ", answer " + std::to_string(n + 1) + ": " + answer);
         ASSERT_FALSE(answer.empty());
         ExpectAnswerAgrees(e, v.tasks[i].questions[n], answer);
@@ -460,15 +461,16 @@ TEST(SymbolHandout, SetsBothStandardsSideBySideOnOnePage) {
                            "в форме буквы D", "стрелкой Пирса", "штрихом Шеффера"}) {
     EXPECT_NE(flat.find(part), std::string::npos) << part;
   }
-  // A row each: the inverter, then the catalogue's elements, each with its formula.
+  // A row each: the inverter, then the table's elements, each with its formula on the line of
+  // its name's first word (a long name goes on two lines).
   std::vector<std::pair<std::string, bool>> rows{{"НЕ", true}};
-  for (const ElementRow& e : kElementCatalogue) rows.push_back({std::string(e.gateName), e.inverted});
+  for (const logic::Element& e : logic::kElements) rows.push_back({std::string(e.name), e.inverted});
   for (const auto& [name, inverted] : rows) {
     SCOPED_TRACE(name);
     std::string row;
     for (const std::string& line : Split(pages[0], '\n')) {
       const std::vector<std::string> words = Words(line);
-      if (row.empty() && !words.empty() && words[0] == name) row = line;
+      if (row.empty() && !words.empty() && words[0] == name.substr(0, name.find(' '))) row = line;
     }
     ASSERT_FALSE(row.empty()) << "no row";
     EXPECT_NE(row.find("Y = "), std::string::npos) << row;

@@ -17,6 +17,7 @@
 
 #include "tests/art/art_files.h"
 #include "tools/art/truth_table.h"
+#include "logic/elements.h"
 #include "trainer/element_catalogue.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct DrawnCell {
   std::vector<std::uint32_t> pixels;
 };
 
-DrawnCell DrawCell(const ElementRow& e, art::PictureForm form, int x1, int x2) {
+DrawnCell DrawCell(const logic::Element& e, art::PictureForm form, int x1, int x2) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kCellWidth, kCellHeight);
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -60,9 +61,9 @@ int Ink(const DrawnCell& cell) {
 }
 
 TEST(OutputCells, TheLessonFormDrawsNoOutputForAnyElement) {
-  for (const ElementRow& e : kElementCatalogue) {
+  for (const logic::Element& e : logic::kElements) {
     for (int pair = 0; pair < 4; ++pair) {
-      SCOPED_TRACE(std::string(e.gateName) + ", row " + std::to_string(pair));
+      SCOPED_TRACE(std::string(e.name) + ", row " + std::to_string(pair));
       const DrawnCell cell = DrawCell(e, art::PictureForm::kLesson, pair >> 1, pair & 1);
       EXPECT_EQ(cell.text, "");
       EXPECT_EQ(Ink(cell), 0);
@@ -70,7 +71,7 @@ TEST(OutputCells, TheLessonFormDrawsNoOutputForAnyElement) {
   }
 }
 
-// Drawn in the reference form, two cells look alike exactly when the program's rules give
+// Drawn in the reference form, two cells look alike exactly when the elements' table gives
 // them the same output; and a drawn 1 is the digit of less ink than a drawn 0.
 TEST(OutputCells, TheReferenceFormDrawsEachElementsOwnOutput) {
   struct Drawn {
@@ -78,12 +79,12 @@ TEST(OutputCells, TheReferenceFormDrawsEachElementsOwnOutput) {
     DrawnCell cell;
   };
   std::vector<Drawn> cells;
-  for (const ElementRow& e : kElementCatalogue) {
+  for (const logic::Element& e : logic::kElements) {
     for (int pair = 0; pair < 4; ++pair) {
       const int x1 = pair >> 1;
       const int x2 = pair & 1;
-      SCOPED_TRACE(std::string(e.gateName) + ", row " + std::to_string(pair));
-      const int output = ElementOutput(e, x1, x2);
+      SCOPED_TRACE(std::string(e.name) + ", row " + std::to_string(pair));
+      const int output = logic::Output(e, x1, x2);
       const DrawnCell cell = DrawCell(e, art::PictureForm::kReference, x1, x2);
       EXPECT_EQ(cell.text, std::to_string(output));
       EXPECT_GT(Ink(cell), 20);

@@ -16,12 +16,9 @@
 
 namespace {
 
-// The site that the file SITE names, and its host name, which is all the link shows.
+// The site that the file SITE names, and its host name as shown, which is all the link shows.
 const std::string kSiteAddress = link_label_text::kAddress;
-const std::string kSiteName = [] {
-  const std::string rest = kSiteAddress.substr(kSiteAddress.find("://") + 3);
-  return rest.substr(0, rest.find('/'));
-}();
+const std::string kSiteName(link_label_text::kShownHost.View());
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr DWORD kPaintPauseMs = 300;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/site_host.h"
 #include "bench/gdi_objects.h"
 #include "linklabel/link_label.h"
 #include "tests/recording_handler.h"
@@ -240,6 +241,50 @@ TEST_F(LinkLabel, SplitsItsWindowTextAtTheFirstSemicolonAfterTheCut) {
     char text[512] = {};
     GetWindowTextA(link_, text, sizeof text);
     EXPECT_EQ(std::string(text), row.text.substr(0, 511));
+  }
+}
+
+// A Cyrillic domain, written in SITE in its xn-- form: the label's text, made at build time,
+// reaches the window in Windows-1251 bytes, and the control shows and measures the Cyrillic
+// host and hands on the address as written.
+TEST_F(LinkLabel, ShowsACyrillicDomainInWindows1251) {
+  constexpr char kIdn[] = "https://xn--80aswg.xn--p1ai/";
+  constexpr site_host::Shown kHost = site_host::ShownHost(kIdn);
+  const std::string shown(kHost.View());
+  EXPECT_EQ(shown, "\xF1\xE0\xE9\xF2.\xF0\xF4");  // «сайт.рф» in Windows-1251
+  const std::string text = shown + ";" + kIdn;
+  ASSERT_TRUE(SetWindowTextA(link_, text.c_str()));
+  char back[128] = {};
+  GetWindowTextA(link_, back, sizeof back);
+  EXPECT_EQ(std::string(back), text);
+  SpoilTextBuffer();
+  SendMessageA(link_, WM_MOUSEMOVE, 0, 0);
+  EXPECT_EQ(std::string(linkLabelState.textBuffer), shown);
+  EXPECT_EQ(linkLabelState.textExtent.cx, ExtentIn(underlinedFont_, shown).cx);
+  SpoilTextBuffer();
+  EXPECT_EQ(SendMessageA(link_, WM_LBUTTONDOWN, MK_LBUTTON, 0), 0);
+  EXPECT_EQ(std::string(linkLabelState.textBuffer), kIdn);
+}
+
+// The host shown for an address: each xn-- label in Cyrillic where Windows-1251 holds all of
+// it, any other label as written, so that nothing is shown wrong.
+TEST(SiteHost, DecodesTheLabelsWindows1251Holds) {
+  struct Case {
+    const char* address;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"https://tervix.example/", "tervix.example"},
+      {"https://xn--e1afmkfd.xn--p1ai/school", "\xEF\xF0\xE8\xEC\xE5\xF0.\xF0\xF4"},  // пример.рф
+      {"http://XN--80ASWG.ru", "\xF1\xE0\xE9\xF2.ru"},  // upper case: сайт.ru
+      {"https://xn--fsqu00a.xn--0zwm56d/", "xn--fsqu00a.xn--0zwm56d"},  // Chinese: as written
+      {"https://xn--mnchen-3ya.de/", "xn--mnchen-3ya.de"},  // ü is not in the code page
+      {"https://xn--99999999999z.ru/", "xn--99999999999z.ru"},  // damaged
+      {"https://xn--.ru/", "xn--.ru"},
+      {"https://shkola-xn--80aswg.ru/", "shkola-xn--80aswg.ru"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::string(site_host::ShownHost(c.address).View()), c.shown) << c.address;
   }
 }
 

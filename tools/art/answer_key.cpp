@@ -22,7 +22,7 @@ std::string ForeignAnswer(const Variant& v) {
   std::string answer = std::string(kForeignHeading) + ":";
   for (std::size_t i = 0; i < v.foreignOrder.size(); ++i) {
     answer += std::string(i ? ";" : "") + " " + kForeignLetters[i] + " " +
-              std::string(Element(v.foreignOrder[i]).gateName);
+              std::string(Element(v.foreignOrder[i]).name);
   }
   return answer + ".";
 }
@@ -43,9 +43,9 @@ void DrawVariantKey(cairo_t* cr, const Variant& v) {
 
   for (std::size_t t = 0; t < v.tasks.size(); ++t) {
     const ElementTask& task = v.tasks[t];
-    const ElementRow& e = Element(task.element);
+    const logic::Element& e = Element(task.element);
     const std::string heading =
-        std::to_string(t + 1) + ". Элемент " + std::string(e.gateName);
+        std::to_string(t + 1) + ". Элемент " + std::string(e.name);
     DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y, Align::kLeft);
     DrawPaperTable(cr, e, kMarginPt, y + 8, PictureForm::kReference, kKeyCellPt, v.tableRows);
     double answerY = y + 8 + kKeyCellPt * 2 - 4;

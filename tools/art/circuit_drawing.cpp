@@ -29,20 +29,17 @@ constexpr double kDotRadiusPx = 5;
 constexpr TextStyle kInputStyle{true, 20};
 constexpr TextStyle kBoxSignStyle{true, 26};
 
+// The box's sign and its inversion circle from the element's row; the inverter and the
+// equivalence, which the table does not hold, by the standard.
 std::string_view Qualifier(Gate g) {
-  switch (g) {
-    case Gate::kOr:
-    case Gate::kNor:
-    case Gate::kNot: return "1";
-    case Gate::kAnd:
-    case Gate::kNand: return "&";
-    case Gate::kXor: return "=1";
-    case Gate::kEquivalence: return "=";
-  }
-  return "";
+  if (const logic::Element* row = circuits::ElementOf(g)) return row->qualifier;
+  return g == Gate::kNot ? "1" : "=";
 }
 
-bool Inverted(Gate g) { return g == Gate::kNor || g == Gate::kNand || g == Gate::kNot; }
+bool Inverted(Gate g) {
+  if (const logic::Element* row = circuits::ElementOf(g)) return row->inverted;
+  return g == Gate::kNot;
+}
 
 struct InputRow {
   int input;

@@ -1,35 +1,28 @@
 #pragma once
-// The elements as the art reads them: the program's own catalogue; a picture file's number
-// is the trainer's element number.
+// The elements as the art reads them: the shared table of the page and the documents
+// (logic/elements.h), whose first rows are the program's four; a picture file's number is
+// the element's row, counted from the trainer's first element number.
 
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
+#include "trainer/trainer_state.h"
 
 namespace art {
 
-inline int ElementNumber(const ElementRow& e) {
-  return static_cast<int>(&e - kElementCatalogue.data()) + kFirstElement;
+inline int ElementNumber(const logic::Element& e) {
+  return static_cast<int>(&e - logic::kElements.data()) + kFirstElement;
 }
 
-inline const ElementRow& Element(int number) { return kElementCatalogue[number - kFirstElement]; }
+inline const logic::Element& Element(int number) { return logic::kElements[number - kFirstElement]; }
 
-inline bool IsAnd(const ElementRow& e) { return e.family == ElementFamily::kAnd; }
+// The program shows its own four, the first rows of the table.
+inline constexpr int kProgramElementCount = kLastElement - kFirstElement + 1;
+static_assert(kProgramElementCount <= logic::kElementCount);
 
-// The element of the same family with the other inversion: OR and NOR, AND and NAND.
-inline const ElementRow& Partner(const ElementRow& e) {
-  for (const ElementRow& other : kElementCatalogue) {
-    if (other.family == e.family && other.inverted != e.inverted) return other;
-  }
-  return e;
-}
+using logic::Partner;
 
 // The inverter, NOT, is no element of the trainer; the paper materials teach it from the
-// catalogue's own rules: a NOR whose two inputs are joined answers NOT of the one signal.
-inline const ElementRow& JoinedForInverter() {
-  for (const ElementRow& e : kElementCatalogue) {
-    if (e.family == ElementFamily::kOr && e.inverted) return e;
-  }
-  return kElementCatalogue[0];
-}
-inline int InverterOutput(int x) { return ElementOutput(JoinedForInverter(), x, x); }
+// table's own rules: a NOR whose two inputs are joined answers NOT of the one signal.
+inline const logic::Element& JoinedForInverter() { return *logic::FindElement("nor"); }
+inline int InverterOutput(int x) { return logic::Output(JoinedForInverter(), x, x); }
 
 }  // namespace art

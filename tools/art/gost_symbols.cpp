@@ -17,7 +17,7 @@ constexpr RectDu kSymbol{kSymbolLeftDu, kWireA.y - 18, kSymbolLeftDu + kSymbolWi
 
 }  // namespace
 
-void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
+void DrawSymbol(cairo_t* cr, const logic::Element& e, const SymbolInk& ink,
                 const SymbolLettering& lettering) {
   const double left = Snap(X(kSymbol.left), kSymbolLinePx);
   const double right = Snap(X(kSymbol.right), kSymbolLinePx);
@@ -36,7 +36,7 @@ void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
 
   // The qualifier at the top of the box, as the standard draws it.
   const TextStyle& qualifier = lettering.qualifier;
-  DrawPartText(cr, "qualifier", qualifier, ink.line, IsAnd(e) ? "&" : "1", (left + right) / 2,
+  DrawPartText(cr, "qualifier", qualifier, ink.line, std::string(e.qualifier).c_str(), (left + right) / 2,
                top + 14 + qualifier.sizePx, Align::kCentre);
   DrawWireLetters(cr, ink, lettering, left, outer);
 }

@@ -116,7 +116,7 @@ double CellBaseline(double top, int row, double cellHeightPt) {
   return top + (row + 1) * cellHeightPt - 6 * cellHeightPt / kCellHeightPt;
 }
 
-void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
+void DrawPaperSymbol(cairo_t* cr, const logic::Element& e, SymbolSet set, const SymbolView& view,
                      double left, double top) {
   DrawInView(cr, view, left, top, [&] {
     if (set == SymbolSet::kGost) {
@@ -132,7 +132,7 @@ void DrawPaperInverter(cairo_t* cr, SymbolSet set, const SymbolView& view, doubl
   DrawInView(cr, view, left, top, [&] { DrawInverterSymbol(cr, set, kPaperInk); });
 }
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
+void DrawPaperTable(cairo_t* cr, const logic::Element& e, double left, double top, PictureForm form,
                     double cellHeightPt, const RowOrder& rows) {
   DrawGrid(cr, left, top, 3, 5, cellHeightPt);
   auto cell = [&](int row, int column, const char* text) {

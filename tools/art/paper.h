@@ -13,7 +13,7 @@
 #include "tools/art/drawing.h"
 #include "tools/art/picture_form.h"
 #include "tools/art/symbols.h"
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 
 namespace art {
 
@@ -57,7 +57,7 @@ struct SymbolView {
   double scale;
 };
 
-void DrawPaperSymbol(cairo_t* cr, const ElementRow& e, SymbolSet set, const SymbolView& view,
+void DrawPaperSymbol(cairo_t* cr, const logic::Element& e, SymbolSet set, const SymbolView& view,
                      double left, double top);
 void DrawPaperInverter(cairo_t* cr, SymbolSet set, const SymbolView& view, double left, double top);
 
@@ -85,7 +85,7 @@ inline constexpr RowOrder kUsualRows{0, 1, 2, 3};
 void DrawGrid(cairo_t* cr, double left, double top, int columns, int rows, double cellHeightPt);
 double CellBaseline(double top, int row, double cellHeightPt);
 
-void DrawPaperTable(cairo_t* cr, const ElementRow& e, double left, double top, PictureForm form,
+void DrawPaperTable(cairo_t* cr, const logic::Element& e, double left, double top, PictureForm form,
                     double cellHeightPt = kCellHeightPt, const RowOrder& rows = kUsualRows);
 
 // The inverter's table, X and Y, its outputs filled in the reference form only.

@@ -26,15 +26,17 @@ constexpr double kOverbarPx = 3;
 // "Y = X1 v X2", with a bar over the right-hand side for the inverted elements. The font's
 // operator signs are small beside capitals: they are drawn larger, the disjunction in the
 // regular weight so that it does not read as a bold letter V.
-void DrawFormula(cairo_t* cr, const ElementRow& e) {
+void DrawFormula(cairo_t* cr, const logic::Element& e) {
   struct Run {
     const char* text;
     TextStyle style;
   };
-  const TextStyle operatorStyle{IsAnd(e), kFormulaStyle.sizePx * 1.3};
+  // The disjunction in the regular weight, so that it does not read as a bold V.
+  const TextStyle operatorStyle{e.sign != "∨", kFormulaStyle.sizePx * 1.3};
+  const std::string sign(e.sign);
   const std::array<Run, 4> runs{{{"Y = ", kFormulaStyle},
                                  {"X1 ", kFormulaStyle},
-                                 {IsAnd(e) ? "·" : "∨", operatorStyle},
+                                 {sign.c_str(), operatorStyle},
                                  {" X2", kFormulaStyle}}};
   std::array<double, 4> advance{};
   double width = 0;
@@ -68,7 +70,7 @@ void DrawFormula(cairo_t* cr, const ElementRow& e) {
   parts.push_back({"formula", ToDu(left, top, right, bottom)});
 }
 
-void DrawRule(cairo_t* cr, const ElementRow& e) {
+void DrawRule(cairo_t* cr, const logic::Element& e) {
   DrawPartText(cr, "rule", kRuleStyle, kRuleText, std::string(e.ruleInWords).c_str(),
                X(pl::kWidthDu / 2.0),
                Y(kRuleBaselineDu), Align::kCentre);
@@ -80,7 +82,7 @@ constexpr double kAnsiLabelBaselineDu = 68;
 
 }  // namespace
 
-void DrawElementPicture(cairo_t* cr, const ElementRow& e, SymbolSet set, PictureForm form) {
+void DrawElementPicture(cairo_t* cr, const logic::Element& e, SymbolSet set, PictureForm form) {
   SetScreenFontOptions(cr);
   parts.clear();
   DrawBands(cr);
@@ -108,7 +110,7 @@ void DrawElementPicture(cairo_t* cr, const ElementRow& e, SymbolSet set, Picture
 
 namespace {
 
-bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std::string& dir) {
+bool MakePicture(const logic::Element& e, SymbolSet set, PictureForm form, const std::string& dir) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
   DrawElementPicture(cr, e, set, form);
@@ -127,7 +129,9 @@ bool MakePicture(const ElementRow& e, SymbolSet set, PictureForm form, const std
 bool MakePictures(const std::filesystem::path& dir) {
   bool ok = MakeDirectory(dir / "reference") && MakeDirectory(dir / "ansi") &&
             MakeDirectory(dir / "template");
-  for (const ElementRow& e : kElementCatalogue) {
+  // The program's pictures: its own four, not the page's other elements.
+  for (int number = kFirstElement; number <= kLastElement; ++number) {
+    const logic::Element& e = Element(number);
     ok = MakePicture(e, SymbolSet::kGost, PictureForm::kLesson, dir.string()) && ok;
     ok = MakePicture(e, SymbolSet::kGost, PictureForm::kReference, (dir / "reference").string()) &&
          ok;

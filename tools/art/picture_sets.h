@@ -21,6 +21,6 @@ bool MakePictures(const std::filesystem::path& dir);
 // One element's picture of a set in a form, drawn at the 96-dpi client size in the units of
 // `cr` (any surface, any scale: the web edition draws it at twice the size and as SVG).
 // Leaves the parts it drew in `parts` for CheckParts.
-void DrawElementPicture(cairo_t* cr, const ElementRow& e, SymbolSet set, PictureForm form);
+void DrawElementPicture(cairo_t* cr, const logic::Element& e, SymbolSet set, PictureForm form);
 
 }  // namespace art

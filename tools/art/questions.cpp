@@ -13,7 +13,7 @@ std::string Digit(int v) { return v ? "1" : "0"; }
 
 std::string Pair(int x1, int x2) { return "X1 = " + Digit(x1) + " и X2 = " + Digit(x2); }
 
-std::string Name(const ElementRow& e) { return std::string(e.gateName); }
+std::string Name(const logic::Element& e) { return std::string(e.name); }
 
 // "в одной", "в двух" ... for a count of rows.
 std::string RowCount(int n) {
@@ -22,43 +22,28 @@ std::string RowCount(int n) {
   return kCounts[n];
 }
 
-struct Operation {
-  ElementFamily family;
-  bool inverted;
-  const char* name;
-};
-constexpr std::array<Operation, 4> kOperations{{
-    {ElementFamily::kOr, false, "Дизъюнкция (логическое сложение)."},
-    {ElementFamily::kAnd, false, "Конъюнкция (логическое умножение)."},
-    {ElementFamily::kOr, true, "Инверсия дизъюнкции, ИЛИ-НЕ (стрелка Пирса)."},
-    {ElementFamily::kAnd, true, "Инверсия конъюнкции, И-НЕ (штрих Шеффера)."},
-}};
-
 }  // namespace
 
-std::string FormulaText(const ElementRow& e) {
-  const std::string sum = IsAnd(e) ? "X1 ∧ X2" : "X1 ∨ X2";
+std::string FormulaText(const logic::Element& e) {
+  const std::string sum = "X1 " + std::string(e.textSign) + " X2";
   return "Y = " + (e.inverted ? "¬(" + sum + ")" : sum);
 }
 
-std::string EquivalentFormulas(const ElementRow& e) {
-  const std::vector<std::string> signs = IsAnd(e) ? std::vector<std::string>{"·", "&"}
-                                                  : std::vector<std::string>{"+"};
+std::string EquivalentFormulas(const logic::Element& e) {
   std::vector<std::string> forms;
-  for (const std::string& sign : signs) {
-    const std::string sum = "X1 " + sign + " X2";
+  for (const std::string_view sign : e.otherSigns) {
+    if (sign.empty()) continue;
+    const std::string sum = "X1 " + std::string(sign) + " X2";
     forms.push_back("Y = " + (e.inverted ? "¬(" + sum + ")" : sum));
   }
-  if (e.inverted) {
-    forms.push_back(std::string("черта над ") + (IsAnd(e) ? "X1 · X2" : "X1 ∨ X2"));
-    forms.push_back(std::string("Y = X1 ") + (IsAnd(e) ? "|" : "↓") + " X2");
-  }
+  if (e.inverted) forms.push_back("черта над X1 " + std::string(e.sign) + " X2");
+  if (!e.ownSign.empty()) forms.push_back("Y = X1 " + std::string(e.ownSign) + " X2");
   std::string text;
   for (std::size_t i = 0; i < forms.size(); ++i) text += (i ? ", " : "") + forms[i];
   return text;
 }
 
-std::string Asked(const ElementRow& e, const Question& q) {
+std::string Asked(const logic::Element& e, const Question& q) {
   switch (q.kind) {
     case QuestionKind::kOutputFor:
       return "Какой сигнал будет на выходе Y, если X1 = " + Digit(q.x1) + ", а X2 = " +
@@ -83,10 +68,10 @@ std::string Asked(const ElementRow& e, const Question& q) {
   return "";
 }
 
-std::string Answer(const ElementRow& e, const Question& q) {
+std::string Answer(const logic::Element& e, const Question& q) {
   std::vector<std::string> pairs;
   for (int pair = 0; pair < 4; ++pair) {
-    if (ElementOutput(e, pair >> 1, pair & 1) == q.value) pairs.push_back(Pair(pair >> 1, pair & 1));
+    if (logic::Output(e, pair >> 1, pair & 1) == q.value) pairs.push_back(Pair(pair >> 1, pair & 1));
   }
   auto listed = [&] {
     std::string text;
@@ -95,7 +80,7 @@ std::string Answer(const ElementRow& e, const Question& q) {
   };
   switch (q.kind) {
     case QuestionKind::kOutputFor:
-      return "Y = " + Digit(ElementOutput(e, q.x1, q.x2)) + ".";
+      return "Y = " + Digit(logic::Output(e, q.x1, q.x2)) + ".";
     case QuestionKind::kInputsGiving:
       if (pairs.empty()) return "Ни при каких.";
       return (pairs.size() == 1 ? "Только при " : "При ") + listed() + ".";
@@ -105,25 +90,22 @@ std::string Answer(const ElementRow& e, const Question& q) {
     case QuestionKind::kFormula:
       return FormulaText(e) + ". Засчитываются и равносильные записи: " + EquivalentFormulas(e) + ".";
     case QuestionKind::kOperationName:
-      for (const Operation& op : kOperations) {
-        if (op.family == e.family && op.inverted == e.inverted) return op.name;
-      }
-      return "";
+      return std::string(e.operation);
     case QuestionKind::kAgainstPartner: {
       int opposite = 0;
       for (int pair = 0; pair < 4; ++pair) {
-        opposite += ElementOutput(e, pair >> 1, pair & 1) != ElementOutput(Partner(e), pair >> 1, pair & 1);
+        opposite += logic::Output(e, pair >> 1, pair & 1) != logic::Output(Partner(e), pair >> 1, pair & 1);
       }
       if (opposite == 4) {
-        const ElementRow& inverted = e.inverted ? e : Partner(e);
+        const logic::Element& inverted = e.inverted ? e : Partner(e);
         return "Во всех строках значения Y противоположны: " + Name(inverted) + " — это " +
                Name(Partner(inverted)) + " с НЕ на выходе.";
       }
       return "Значения Y различаются в " + std::to_string(opposite) + " строках из четырёх.";
     }
     case QuestionKind::kInputsJoined: {
-      const bool inverts = ElementOutput(e, 0, 0) == 1 && ElementOutput(e, 1, 1) == 0;
-      const bool passes = ElementOutput(e, 0, 0) == 0 && ElementOutput(e, 1, 1) == 1;
+      const bool inverts = logic::Output(e, 0, 0) == 1 && logic::Output(e, 1, 1) == 0;
+      const bool passes = logic::Output(e, 0, 0) == 0 && logic::Output(e, 1, 1) == 1;
       if (inverts) return "Y = ¬X: получился элемент НЕ (инвертор).";
       if (passes) return "Y = X: сигнал проходит без изменения.";
       return "";

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 
 namespace art {
 
@@ -25,16 +25,16 @@ struct Question {
   int value = 0;
 };
 
-std::string Asked(const ElementRow& e, const Question& q);
-std::string Answer(const ElementRow& e, const Question& q);
+std::string Asked(const logic::Element& e, const Question& q);
+std::string Answer(const logic::Element& e, const Question& q);
 
 // "Y = X1 ∨ X2", "Y = ¬(X1 ∧ X2)" and so on, in the notation of every document (¬ ∧ ∨),
 // from the element's family and inversion.
-std::string FormulaText(const ElementRow& e);
+std::string FormulaText(const logic::Element& e);
 
 // The same formula in the other notations textbooks use, which a teacher accepts: · and &
 // for ∧, + for ∨, the bar over the expression for ¬, and the Pierce arrow or the Sheffer
 // stroke for an inverted element.
-std::string EquivalentFormulas(const ElementRow& e);
+std::string EquivalentFormulas(const logic::Element& e);
 
 }  // namespace art

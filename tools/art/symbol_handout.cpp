@@ -19,7 +19,7 @@ constexpr char kIntro[] =
     "В третьем столбце — условные графические обозначения по ГОСТ 2.743-91, принятые в наших "
     "учебниках, в четвёртом — зарубежные (ANSI/IEEE 91), которые встречаются в иностранных "
     "книгах и программах.";
-constexpr std::array<const char*, 4> kNotes{
+constexpr auto kNotes = std::to_array<const char*>({
     "Кружок на выходе меняет сигнал на противоположный: И-НЕ — это И, а затем НЕ, ИЛИ-НЕ — "
     "это ИЛИ, а затем НЕ.",
     "Здесь стандарты не совпадают: ГОСТ 2.743-91 обозначает ИЛИ знаком «1», а международный "
@@ -28,39 +28,21 @@ constexpr std::array<const char*, 4> kNotes{
     "В зарубежном обозначении И — фигура в форме буквы D, ИЛИ — фигура с вогнутой входной "
     "стороной и заострённой выходной; кружок на выходе означает то же, что и у нас.",
     "ИЛИ-НЕ называют также стрелкой Пирса (X1 ↓ X2), а И-НЕ — штрихом Шеффера (X1 | X2).",
-};
+    "Исключающее ИЛИ (X1 ⊕ X2) даёт 1, когда входы различны: «=1» — ровно одна единица.",
+});
 
 // The columns: the element, its formula, and its two symbols.
-constexpr std::array<double, 4> kColumnPt{118, 100, 132.5, 132.5};
+constexpr std::array<double, 4> kColumnPt{128, 100, 127.5, 127.5};
 constexpr std::array<const char*, 4> kColumnHeadings{"Элемент", "Формула", "ГОСТ 2.743-91",
                                                      "Зарубежное"};
 constexpr double kHeadingRowPt = 22;
-constexpr double kRowPt = 72;
-constexpr SymbolView kSymbol{kSymbolCropPx, 0.37};
-constexpr SymbolView kInverter{kInverterCropPx, 0.37};
+constexpr double kRowPt = 68;
+constexpr SymbolView kSymbol{kSymbolCropPx, 0.35};
+constexpr SymbolView kInverter{kInverterCropPx, 0.35};
 
-struct OperationName {
-  ElementFamily family;
-  bool inverted;
-  const char* person;  // the element's own name, as the textbooks give it
-};
-constexpr std::array<OperationName, 4> kNames{{
-    {ElementFamily::kOr, false, "(дизъюнктор)"},
-    {ElementFamily::kAnd, false, "(конъюнктор)"},
-    {ElementFamily::kOr, true, "(стрелка Пирса)"},
-    {ElementFamily::kAnd, true, "(штрих Шеффера)"},
-}};
-
-const char* Person(const ElementRow& e) {
-  for (const OperationName& n : kNames) {
-    if (n.family == e.family && n.inverted == e.inverted) return n.person;
-  }
-  return "";
-}
-
-std::string SecondFormula(const ElementRow& e) {
-  if (!e.inverted) return "";
-  return IsAnd(e) ? "Y = X1 | X2" : "Y = X1 ↓ X2";
+std::string SecondFormula(const logic::Element& e) {
+  if (e.ownSign.empty()) return "";
+  return "Y = X1 " + std::string(e.ownSign) + " X2";
 }
 
 double ColumnLeft(int column) {
@@ -69,13 +51,24 @@ double ColumnLeft(int column) {
   return x;
 }
 
-// One row of the table: the texts at the left, the symbols centred in their columns.
+// One row of the table: the texts at the left, the symbols centred in their columns. A name
+// wider than its column goes on two lines, its last word on the second.
 template <typename DrawSymbols>
 void DrawRow(cairo_t* cr, double top, const std::string& name, const std::string& person,
              const std::string& formula, const std::string& second, DrawSymbols drawSymbols) {
-  DrawText(cr, kHeadingStyle, kPaperBlack, name.c_str(), ColumnLeft(0) + 6, top + 26,
+  SelectStyle(cr, kHeadingStyle);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, name.c_str(), &ext);
+  const std::size_t lastSpace = name.rfind(' ');
+  const bool twoLines = ext.x_advance > kColumnPt[0] - 12 && lastSpace != std::string::npos;
+  const std::string first = twoLines ? name.substr(0, lastSpace) : name;
+  DrawText(cr, kHeadingStyle, kPaperBlack, first.c_str(), ColumnLeft(0) + 6, top + 26,
            Align::kLeft);
-  DrawText(cr, kBodyStyle, kPaperBlack, person.c_str(), ColumnLeft(0) + 6, top + 42,
+  if (twoLines) {
+    DrawText(cr, kHeadingStyle, kPaperBlack, name.substr(lastSpace + 1).c_str(),
+             ColumnLeft(0) + 6, top + 42, Align::kLeft);
+  }
+  DrawText(cr, kBodyStyle, kPaperBlack, person.c_str(), ColumnLeft(0) + 6, top + (twoLines ? 58 : 42),
            Align::kLeft);
   DrawText(cr, kBodyStyle, kPaperBlack, formula.c_str(), ColumnLeft(1) + 6, top + 26,
            Align::kLeft);
@@ -133,8 +126,8 @@ void DrawHandout(cairo_t* cr) {
                       top + (Height(kSymbol) - Height(kInverter)) / 2);
   });
   y += kRowPt;
-  for (const ElementRow& e : kElementCatalogue) {
-    DrawRow(cr, y, std::string(e.gateName), Person(e), FormulaText(e), SecondFormula(e),
+  for (const logic::Element& e : logic::kElements) {
+    DrawRow(cr, y, std::string(e.name), std::string(e.person), FormulaText(e), SecondFormula(e),
             [&](double top) {
               DrawPaperSymbol(cr, e, SymbolSet::kGost, kSymbol, SymbolLeft(2), top);
               DrawPaperSymbol(cr, e, SymbolSet::kAnsi, kSymbol, SymbolLeft(3), top);

@@ -6,7 +6,7 @@
 #include <cairo.h>
 
 #include "tools/art/drawing.h"
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 
 namespace art {
 
@@ -62,11 +62,11 @@ void DrawWireLetters(cairo_t* cr, const SymbolInk& ink, const SymbolLettering& l
                      double symbolLeft, double outer);
 
 // The symbol of the Russian standard: a box with the function's sign at its top.
-void DrawSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
+void DrawSymbol(cairo_t* cr, const logic::Element& e, const SymbolInk& ink,
                 const SymbolLettering& lettering = kReferenceLettering);
 
 // The distinctive shapes of the American standard: a D for AND, a shield for OR.
-void DrawAnsiSymbol(cairo_t* cr, const ElementRow& e, const SymbolInk& ink,
+void DrawAnsiSymbol(cairo_t* cr, const logic::Element& e, const SymbolInk& ink,
                     const SymbolLettering& lettering = kReferenceLettering);
 
 // The inverter, NOT, which the program does not show but the paper materials teach: one

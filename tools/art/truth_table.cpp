@@ -66,11 +66,11 @@ bool FitsCells(cairo_t* cr, const TableGrid& g, double size) {
 
 }  // namespace
 
-std::string DrawOutputCell(cairo_t* cr, const ElementRow& e, PictureForm form, int x1, int x2,
+std::string DrawOutputCell(cairo_t* cr, const logic::Element& e, PictureForm form, int x1, int x2,
                            const TextStyle& style, const Colour& colour, double centreX,
                            double baseline) {
   if (form == PictureForm::kLesson) return "";
-  const char* digit = ElementOutput(e, x1, x2) ? "1" : "0";
+  const char* digit = logic::Output(e, x1, x2) ? "1" : "0";
   DrawText(cr, style, colour, digit, centreX, baseline, Align::kCentre);
   return digit;
 }
@@ -83,7 +83,7 @@ TextStyle TableStyle(cairo_t* cr, PictureForm form) {
   return {true, size};
 }
 
-void DrawTruthTable(cairo_t* cr, const ElementRow& e, PictureForm form) {
+void DrawTruthTable(cairo_t* cr, const logic::Element& e, PictureForm form) {
   const TableGrid g = Grid(form);
   const TextStyle style = TableStyle(cr, form);
 

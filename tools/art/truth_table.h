@@ -8,14 +8,14 @@
 
 #include "tools/art/drawing.h"
 #include "tools/art/picture_form.h"
-#include "trainer/element_catalogue.h"
+#include "logic/elements.h"
 
 namespace art {
 
 // The Y cell of the input pair (x1, x2), centred at `centreX` on `baseline`: the element's
 // own output in the reference form, nothing at all in the lesson form. Returns what it drew
 // ("" for nothing).
-std::string DrawOutputCell(cairo_t* cr, const ElementRow& e, PictureForm form, int x1, int x2,
+std::string DrawOutputCell(cairo_t* cr, const logic::Element& e, PictureForm form, int x1, int x2,
                            const TextStyle& style, const Colour& colour, double centreX,
                            double baseline);
 
@@ -23,6 +23,6 @@ std::string DrawOutputCell(cairo_t* cr, const ElementRow& e, PictureForm form, i
 // the lesson form the largest that fits its cells.
 TextStyle TableStyle(cairo_t* cr, PictureForm form);
 
-void DrawTruthTable(cairo_t* cr, const ElementRow& e, PictureForm form);
+void DrawTruthTable(cairo_t* cr, const logic::Element& e, PictureForm form);
 
 }  // namespace art

@@ -32,7 +32,7 @@ constexpr WebForm kWebForms[] = {{"lesson", SymbolSet::kGost, PictureForm::kLess
 // Twice the 96-dpi size: one picture pixel to a device pixel on a screen of 192 dpi.
 constexpr int kPngScale = 2;
 
-bool WritePng(const ElementRow& e, const WebForm& form, const std::string& path) {
+bool WritePng(const logic::Element& e, const WebForm& form, const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pl::kWidthPx * kPngScale,
                                                   pl::kHeightPx * kPngScale);
   cairo_t* cr = cairo_create(s);
@@ -45,7 +45,7 @@ bool WritePng(const ElementRow& e, const WebForm& form, const std::string& path)
   return written;
 }
 
-bool WriteSvg(const ElementRow& e, const WebForm& form, const std::string& path) {
+bool WriteSvg(const logic::Element& e, const WebForm& form, const std::string& path) {
   cairo_surface_t* s = cairo_svg_surface_create(path.c_str(), pl::kWidthPx, pl::kHeightPx);
   cairo_t* cr = cairo_create(s);
   DrawElementPicture(cr, e, form.set, form.form);
@@ -59,7 +59,7 @@ bool MakeWebPictures(const std::filesystem::path& dir) {
   bool ok = true;
   for (const WebForm& form : kWebForms) {
     ok = MakeDirectory(dir / form.folder) && ok;
-    for (const ElementRow& e : kElementCatalogue) {
+    for (const logic::Element& e : logic::kElements) {
       const std::string base = (dir / form.folder / std::to_string(ElementNumber(e))).string();
       ok = WritePng(e, form, base + ".png") && ok;
       ok = WriteSvg(e, form, base + ".svg") && ok;

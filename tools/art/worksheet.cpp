@@ -67,8 +67,8 @@ double DrawInverter(cairo_t* cr, double y) {
 // line to write each answer on. Returns the y under it.
 double DrawElementTask(cairo_t* cr, const Variant& v, const ElementTask& task, int index,
                        double y) {
-  const ElementRow& e = Element(task.element);
-  const std::string heading = std::to_string(index) + ". Элемент " + std::string(e.gateName);
+  const logic::Element& e = Element(task.element);
+  const std::string heading = std::to_string(index) + ". Элемент " + std::string(e.name);
   DrawText(cr, kHeadingStyle, kPaperBlack, heading.c_str(), kMarginPt, y + 14, Align::kLeft);
   DrawPaperSymbol(cr, e, SymbolSet::kGost, kTaskSymbol, kMarginPt, y + 22);
   DrawPaperTable(cr, e, kPageWidthPt - kMarginPt - kTableWidthPt, y + 22, PictureForm::kLesson,

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "tools/art/circuit_sheets.h"
+#include "tools/art/elements.h"
 #include "tools/art/paper.h"
 #include "tools/art/questions.h"
 
@@ -28,10 +29,11 @@ struct CircuitTasks {
   std::string_view table;  // its truth table to fill
 };
 
+// The worksheet teaches the program's elements, a task on each.
 struct Variant {
   int number;
-  std::array<ElementTask, 4> tasks;
-  std::array<int, 4> foreignOrder;  // element numbers, to be named under the foreign symbols
+  std::array<ElementTask, kProgramElementCount> tasks;
+  std::array<int, kProgramElementCount> foreignOrder;  // element numbers, to be named under the foreign symbols
   RowOrder tableRows;               // the input pairs in the order its tables list them
   CircuitTasks circuitTasks;
   circuits::Gate universal;                    // NAND or NOR, of which the universal sheet builds
@@ -77,8 +79,9 @@ inline constexpr char kForeignHeading[] = "5. Зарубежные обозна�
 // Naming the foreign symbols is done on paper first: the trainer's window names the
 // element above its symbol, so it serves as the check afterwards.
 inline constexpr char kForeignTask[] =
-    "Подпишите под каждым зарубежным обозначением название элемента. Когда подпишете все "
-    "четыре, проверьте себя: запустите «Тервикс» с зарубежными обозначениями и сравните.";
-inline constexpr std::array<const char*, 4> kForeignLetters{"а)", "б)", "в)", "г)"};
+    "Подпишите под каждым зарубежным обозначением название элемента. Когда подпишете все, "
+    "проверьте себя: запустите «Тервикс» с зарубежными обозначениями и сравните.";
+inline constexpr auto kForeignLetters = std::to_array<const char*>({"а)", "б)", "в)", "г)", "д)", "е)"});
+static_assert(kForeignLetters.size() >= kProgramElementCount);
 
 }  // namespace art

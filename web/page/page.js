@@ -59,6 +59,16 @@ const tervixModule = async (base64) => {
   const spoken = byId('spoken');
   const elementName = byId('element-name');
 
+  // A site's host longer than the link's box goes on a line of its own (.long-site), measured
+  // again whenever the window's size, and so the font's, changes.
+  const link = byId('link');
+  const fitLink = () => {
+    link.classList.remove('long-site');
+    if (link.scrollWidth > link.clientWidth + 0.5) link.classList.add('long-site');
+  };
+  fitLink();
+  new ResizeObserver(fitLink).observe(byId('window'));
+
   // ---- pictures: the window's first one is in place from the start; the others come in two
   // packed blocks further down the file, the default form's right after this script and every
   // other one at the end. A block is unpacked when a picture of it is first asked for, once the
@@ -184,7 +194,7 @@ const tervixModule = async (base64) => {
   trainer.tervix_start();
   // A session that goes on shows the element it left.
   const element = Number(lms.state.element);
-  for (let steps = 0; lms.active && steps < 8 && trainer.tervix_element_number() < element; steps += 1) {
+  for (let steps = 0; lms.active && steps < trainer.tervix_element_count() && trainer.tervix_element_number() < element; steps += 1) {
     trainer.tervix_click_next();
   }
   draw();

@@ -105,7 +105,8 @@ const tervixQuiz = (() => {
         progressLine.textContent = q.tervix_quiz_over() ? '' : `осталось ${left} из ${total}`;
       } else if (lms.active) {
         const tried = (trainer.tervix_progress() >>> 0).toString(2).replace(/0/g, '').length;
-        progressLine.textContent = tried < 16 ? `осталось ${16 - tried} из 16` : '';
+        const combinations = 4 * trainer.tervix_element_count();
+        progressLine.textContent = tried < combinations ? `осталось ${combinations - tried} из ${combinations}` : '';
       } else {
         progressLine.textContent = '';
       }

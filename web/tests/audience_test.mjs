@@ -4,7 +4,7 @@
 // pictures), each form's pictures are checked to be the art generator's pictures of that form.
 // Usage: node audience_test.mjs PAGE.html SCORM.zip TEACHER.html [PICTURES_DIR]
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -57,7 +57,10 @@ test('the SCORM package carries the pupils\' page as it is', () => {
 if (picturesDir) {
   test('each form\'s pictures are the art generator\'s pictures of that form', () => {
     for (const key of ['lesson', 'reference', 'ansi']) {
-      const drawn = [1, 2, 3, 4].map((n) => pictureAddress(join(picturesDir, key, `${n}.svg`)));
+      // Every element the generator drew, in the order of their numbers.
+      const count = readdirSync(join(picturesDir, key)).filter((name) => name.endsWith('.svg')).length;
+      assert.ok(count > 0, key);
+      const drawn = Array.from({ length: count }, (_, i) => pictureAddress(join(picturesDir, key, `${i + 1}.svg`)));
       assert.deepEqual(formPictures(teacher, key), drawn, key);
     }
   });

@@ -7,6 +7,7 @@
 // Usage: node browser_test.mjs PAGE.html CASES.json [TEACHER.html]
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
+import { domainToUnicode, fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -19,6 +20,17 @@ const fileUrl = `file://${pageFile}`;
 const pageData = pageDataOf(pageFile);
 const formKeys = pageData.forms.map((form) => form.key);
 const picturesOf = (key, data = pageData) => formPictures(data, key);
+// The author's site as the file SITE names it, the one source the page was built from.
+const siteFile = fileURLToPath(new URL('../../SITE', import.meta.url));
+const site = /^"(.*)"$/m.exec(readFileSync(siteFile, 'utf8'))[1];
+// The host as the link shows it: a Cyrillic domain's labels in Cyrillic where Windows-1251
+// holds them, as the program shows them, any other label as written.
+const siteHost = (() => {
+  const ascii = new URL(site).host.split('.');
+  const shown = domainToUnicode(ascii.join('.')).split('.');
+  const inCodePage = /^[-0-9a-z\u0400-\u045f\u0490\u0491]+$/i;
+  return ascii.map((label, i) => (shown.length === ascii.length && inCodePage.test(shown[i]) ? shown[i] : label)).join('.');
+})();
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
@@ -170,7 +182,7 @@ test('accessible: real buttons with names of input and value, the element\'s nam
   assert.equal(await heading.textContent(), ' Элемент И');
   assert.equal(await status.textContent(), 'Элемент И: входы не заданы');
   assert.equal(await page.getByRole('img', { name: 'Элемент И, ГОСТ' }).count(), 1);
-  assert.equal(await page.getByRole('link', { name: 'tervix.example' }).count(), 1);
+  assert.equal(await page.getByRole('link', { name: siteHost }).count(), 1);
   await page.context().close();
 });
 
@@ -284,7 +296,7 @@ test('the link opens the author\'s site in a new tab', async () => {
   await open(page, fileUrl);
   const [popup] = await Promise.all([page.waitForEvent('popup'), page.click('#link')]);
   await popup.waitForLoadState();
-  assert.equal(popup.url(), 'https://tervix.example/');
+  assert.equal(popup.url(), new URL(site).href);
   assert.equal(new URL(page.url()).protocol, 'file:');
   await page.context().close();
 });
@@ -444,8 +456,11 @@ for (const [name, viewport] of smallScreens) {
     const box = await page.locator('#input-a').boundingBox();
     await page.touchscreen.tap(box.x + box.width / 2 + 20, box.y + box.height / 2 - 20);
     assert.equal(await page.textContent('#input-a'), ' 0');
-    await page.click('#next');
-    assert.deepEqual(await textFaults(page), [], 'the second element');
+    // Every element's name, the page's longest too, stays whole and crosses nothing.
+    for (let element = 2; element <= cases.elementLabels.length; element += 1) {
+      await page.click('#next');
+      assert.deepEqual(await textFaults(page), [], `element ${element}`);
+    }
     await page.context().close();
   });
 }

@@ -38,9 +38,29 @@ export const serve = (folder) => new Promise((resolve) => {
   }));
 });
 
-// A page that records its script errors; the tests expect none.
-export const newPage = async (browser, options = {}) => {
+// The seed of the first round a test's page begins, unless the test names its own.
+export const kRoundSeed = 0x2a;
+
+// A page that records its script errors; the tests expect none. Its rounds of «Проверь себя»
+// are seeded: the page draws each round's seed from crypto.getRandomValues, which gives it
+// `seed` first and then a fixed sequence after it, so that a test asks the same tasks on
+// every run and cannot pass or fail by the draw.
+export const newPage = async (browser, { seed = kRoundSeed, ...options } = {}) => {
   const context = await browser.newContext({ viewport: { width: 420, height: 460 }, ...options });
+  await context.addInitScript((first) => {
+    let state = first >>> 0;
+    let given = false;
+    const next = () => {
+      if (!given) { given = true; return state; }
+      state = (state ^ (state << 13)) >>> 0;
+      state = (state ^ (state >>> 17)) >>> 0;
+      state = (state ^ (state << 5)) >>> 0;
+      return state;
+    };
+    Object.defineProperty(crypto, 'getRandomValues', {
+      value: (array) => { for (let i = 0; i < array.length; i += 1) array[i] = next(); return array; },
+    });
+  }, seed);
   // Nothing leaves the machine: every address outside the page answers with an empty page.
   await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) => route.fulfill({ status: 200, body: '' }));
   const page = await context.newPage();

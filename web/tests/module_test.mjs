@@ -107,8 +107,8 @@ for (const walk of cases.walks) {
   });
 }
 
-// The progress an LMS keeps: one bit per element and input combination, complete after all
-// sixteen, nothing claimed by saved bits beyond them.
+// The progress an LMS keeps: one bit per element and input combination, complete after all of
+// the page's elements, nothing claimed by saved bits beyond them.
 test('progress: the truth tables walk completes it, and restoring drops unknown bits', async () => {
   const { trainer } = await load();
   trainer.tervix_start();
@@ -120,12 +120,14 @@ test('progress: the truth tables walk completes it, and restoring drops unknown 
   assert.equal(trainer.tervix_progress(), 0b1111, 'the four combinations of element 1');
   assert.equal(trainer.tervix_completed(), 0);
   truth.rows.slice(8).forEach((row) => row.click && clicks[row.click]());
-  assert.equal(trainer.tervix_progress() >>> 0, 0xffff);
+  const all = 2 ** (4 * cases.elementLabels.length) - 1;
+  assert.equal(trainer.tervix_element_count(), cases.elementLabels.length);
+  assert.equal(trainer.tervix_progress() >>> 0, all);
   assert.equal(trainer.tervix_completed(), 1);
 
   const fresh = (await load()).trainer;
   fresh.tervix_restore_progress(0xffffffff);
-  assert.equal(fresh.tervix_progress() >>> 0, 0xffff);
+  assert.equal(fresh.tervix_progress() >>> 0, all);
   fresh.tervix_restore_progress(0x00f0);
   fresh.tervix_start();
   assert.equal(fresh.tervix_progress(), 0x00f0, 'a start keeps the restored progress');

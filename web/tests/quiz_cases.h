@@ -16,14 +16,15 @@ struct Truth {
   const char* outputs;
 };
 
-inline constexpr std::array<Truth, 4> kElementTruth{{
+inline constexpr auto kElementTruth = std::to_array<Truth>({
     {"ИЛИ", "0111"},
     {"И", "0001"},
     {"ИЛИ-НЕ", "1000"},
     {"И-НЕ", "1110"},
-}};
+    {"Исключающее ИЛИ", "0110"},
+});
 
-inline constexpr std::array<Truth, 12> kCircuitTruth{{
+inline constexpr auto kCircuitTruth = std::to_array<Truth>({
     {"not-or", "1101"},          // ¬X1 ∨ X2
     {"and-not", "0010"},         // X1 ∧ ¬X2
     {"not-not-and", "1000"},     // ¬X1 ∧ ¬X2
@@ -36,13 +37,13 @@ inline constexpr std::array<Truth, 12> kCircuitTruth{{
     {"and-nor", "11100000"},     // ¬(X1 ∨ X2 ∧ X3)
     {"or-not-and", "00101010"},  // (X1 ∨ X2) ∧ ¬X3
     {"and-not-or", "10101011"},  // X1 ∧ X2 ∨ ¬X3
-}};
+});
 
 // One letter per task: R the right answer, W a wrong one; r the right answer and then a wrong
 // one, w a wrong answer and then the right one (the second must not count).
 struct RoundCase {
   const char* name;
-  unsigned seed;  // the module's round; the page makes its own
+  unsigned seed;  // the round: the module's, and the page's where a test seeds it (chromium.mjs)
   const char* answers;
   int taskCount;
   int right;

@@ -87,17 +87,20 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   const second = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
   // The window goes on at element 2, where the learner left; it needs no more clicks.
   assert.equal(await frame.locator('#element-name').textContent(), ' Элемент И');
-  assert.equal(await frame.locator('#progress').textContent(), 'осталось 8 из 16');
+  const combinations = 4 * cases.elementLabels.length;
+  assert.equal(await frame.locator('#progress').textContent(), `осталось ${combinations - 8} из ${combinations}`);
   await clickAll(second, [{ click: 'next' }]);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 3) + 1,
     truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
-  assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'element 4 still to do');
+  assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), [], 'elements 4 and on still to do');
   assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:fff;element:3;mode:trainer$/);
   await clickAll(second, truth.rows.slice(truth.rows.findIndex((row) => row.click === 'next' && row.element === 4)));
   calls = await callsOf(page);
   assert.deepEqual(setValues(calls, 'cmi.core.lesson_status'), ['completed']);
-  assert.match(setValues(calls, 'cmi.suspend_data').at(-1), /^tervix-progress:ffff;element:4;mode:trainer$/);
+  const last = cases.elementLabels.length;
+  assert.equal(setValues(calls, 'cmi.suspend_data').at(-1),
+    `tervix-progress:${(2 ** (4 * last) - 1).toString(16)};element:${last};mode:trainer`);
   const lastSet = calls.findLastIndex(([name, element]) => name === 'LMSSetValue' && element === 'cmi.core.lesson_status');
   assert.ok(calls.slice(lastSet).some(([name]) => name === 'LMSCommit'), 'completion committed');
 
@@ -164,7 +167,7 @@ const expectedInteraction = (task) => {
 
 for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery'].includes(r.name))) {
   test(`«Проверь себя» in the LMS, two sessions: the round ${round.name}, score ${round.score}, ${round.status}, every answer an interaction`, async () => {
-    const page = await newPage(browser, { viewport: { width: 820, height: 900 } });
+    const page = await newPage(browser, { viewport: { width: 820, height: 900 }, seed: round.seed });
     await page.goto(`${server.url}/harness.html`);
     await page.evaluate((score) => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880;
       window.startSession({ cmi: { student_data: { mastery_score: String(score) } } }); }, mastery);
@@ -187,7 +190,9 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
     assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
     assert.equal(saved.cmi.core.lesson_status, 'incomplete');
-    assert.match(saved.cmi.suspend_data, /;mode:quiz;round:[0-9a-f]{8}:[0-3]{17}$/);
+    // The round the test seeded, and no other.
+    const seedText = round.seed.toString(16).padStart(8, '0');
+    assert.match(saved.cmi.suspend_data, new RegExp(`;mode:quiz;round:${seedText}:[0-3]{17}$`));
     assert.ok(saved.cmi.suspend_data.length <= 4096);
     assert.equal(interactionsOf(saved).length, 17);
 
