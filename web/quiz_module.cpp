@@ -165,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE const char* tervix_result_group_words(int group) {
   if (group == quiz::kElementTasks + 1) return Give("Схемы: выражение");
   if (group < 0 || group >= quiz::kElementTasks) return Give("");
   const int combination = group % quiz::kCombinations;
-  return Give(std::string(kElementCatalogue[group / quiz::kCombinations].gateName) + " " +
+  return Give(std::string(logic::kElements[group / quiz::kCombinations].name) + " " +
               std::to_string(combination >> 1) + std::to_string(combination & 1));
 }
 
