@@ -82,11 +82,15 @@
     const left = [0, busesRight];
     for (let c = 1; c <= columnCount; ++c) left[c] = (c === 1 ? busesRight : left[c - 1] + kGateWidth + 8) + 20 + kLaneStep * lanes[c];
     const right = (g) => left[column[g]] + kGateWidth + (inverted(gates[g], foreign) ? 8 : 0);
+    // All the lines in one path and all the junction dots in another, under the elements:
+    // a drawing of few nodes is laid out and painted within the frame.
     const parts = [];
+    const wires = [];
     const dots = [];
+    const dot = (cx, cy) => dots.push(`M${cx - 2.5} ${cy}a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0 -5 0`);
     columns.forEach((name, c) => {
       parts.push(`<text x="${busX(c)}" y="16" text-anchor="middle">${escape(name)}</text>`);
-      parts.push(`<path d="M${busX(c)} 22V${height - 6}"/>`);
+      wires.push(`M${busX(c)} 22V${height - 6}`);
     });
     const laneUsed = new Array(columnCount + 2).fill(0);
     gates.forEach((gate, g) => {
@@ -97,12 +101,12 @@
         const pinY = y + (i + 0.5) * (h / gate.inputs.length);
         const fromX = w < 0 ? right(-1 - w) : busX(w);
         const fromY = w < 0 ? top[-1 - w] + gateHeight(gates[-1 - w]) / 2 : (sourceY.get(`${g}:${i}`) ?? pinY);
-        if (w >= 0) dots.push(`<circle class="dot" cx="${fromX}" cy="${fromY}" r="2.5"/>`);
+        if (w >= 0) dot(fromX, fromY);
         if (fromY === pinY) {
-          parts.push(`<path d="M${fromX} ${fromY}H${x}"/>`);
+          wires.push(`M${fromX} ${fromY}H${x}`);
         } else {
           const lane = x - 12 - kLaneStep * laneUsed[column[g]]++;
-          parts.push(`<path fill="none" d="M${fromX} ${fromY}H${lane}V${pinY}H${x}"/>`);
+          wires.push(`M${fromX} ${fromY}H${lane}V${pinY}H${x}`);
         }
       });
       if (foreign) {
@@ -116,14 +120,15 @@
     // The output F, from the last element or straight from a variable.
     const outX = output < 0 ? right(-1 - output) : busX(output);
     const outY = output < 0 ? top[-1 - output] + gateHeight(gates[-1 - output]) / 2 : kTop + kPin;
-    if (output >= 0) dots.push(`<circle class="dot" cx="${outX}" cy="${outY}" r="2.5"/>`);
+    if (output >= 0) dot(outX, outY);
     const width = (columnCount ? right(gates.length - 1) : busesRight) + 40;
-    parts.push(`<path d="M${outX} ${outY}H${width - 18}"/>`, `<text x="${width - 14}" y="${outY + 5}">F</text>`);
+    wires.push(`M${outX} ${outY}H${width - 18}`);
+    parts.push(`<text x="${width - 14}" y="${outY + 5}">F</text>`);
     const elements = gates.length;
     const drawing = parts.join('').replace(/<text /g, '<text stroke="none" fill="#000000" ');
     return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img" aria-label="Схема: ${elements} элем., ${foreign ? 'зарубежные обозначения' : 'обозначения ГОСТ'}">`
       + '<g fill="#ffffff" stroke="#000000" stroke-width="1.5" font-family="DejaVu Sans, sans-serif" font-size="15">'
-      + `${drawing}</g><g fill="#000000">${dots.join('')}</g></svg>`;
+      + `<path fill="none" d="${wires.join('')}"/><path fill="#000000" stroke="none" d="${dots.join('')}"/>${drawing}</g></svg>`;
   };
 
   // ---- what the module says of an expression or of a table filled in by hand.
@@ -179,7 +184,15 @@
     byId('builder-result').hidden = false;
     byId('builder-heading').textContent = state.hand
       ? `Таблица ${state.columns.length} переменных: щёлкните клетки F.` : `F = ${state.expression}`;
-    byId('builder-table').innerHTML = tableHtml(state, true);
+    // A table of the same columns as the one shown differs from it only in F.
+    const table = byId('builder-table');
+    const shape = `${state.hand ? 'hand' : 'expression'}:${state.columns.join(' ')}`;
+    if (!state.hand && table.dataset.shape === shape) {
+      table.querySelectorAll('tbody td.f').forEach((cell, row) => { cell.textContent = String(state.f[row]); });
+    } else {
+      table.innerHTML = tableHtml(state, true);
+      table.dataset.shape = shape;
+    }
     let circuit = '';
     if (drawn(state)) circuit = drawCircuit(state.columns, state.gates, state.output, foreignChosen());
     else if (!state.hand) circuit = `<p>Схема рисуется для ${kDrawnVariables} переменных и меньше: здесь только таблица.</p>`;
