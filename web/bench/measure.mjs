@@ -186,7 +186,7 @@ for (const condition of conditions) {
 const builderTimes = estimate(builder.times, builder.times.map(() => 1));
 const builderResult = builderTimes.count === 0 ? 'no verdict: no sample'
   : builderTimes.high <= kBuilderGoalMs ? 'met' : builderTimes.low > kBuilderGoalMs ? 'MISSED' : 'undecided';
-console.log(`| «Конструктор»: a 4-variable expression's table, circuit and normal forms, the CPU slowed ${kCpuSlowdown} times, click to frame | ${ms(builder.times)} | | | ${builderTimes.count ? `${builderTimes.low.toFixed(1)}-${builderTimes.high.toFixed(1)} ms` : ''} | ${builderTimes.count ? `${builderTimes.q1.toFixed(1)}-${builderTimes.q3.toFixed(1)} ms` : ''} | <= ${kBuilderGoalMs} ms | ${builderResult} | ${builderTimes.count} |`);
+console.log(`| «Конструктор»: a 4-variable expression's table, circuit and normal forms, the CPU slowed ${kCpuSlowdown} times, from the click at a frame's start to that frame's end | ${ms(builder.times)} | | | ${builderTimes.count ? `${builderTimes.low.toFixed(1)}-${builderTimes.high.toFixed(1)} ms` : ''} | ${builderTimes.count ? `${builderTimes.q1.toFixed(1)}-${builderTimes.q3.toFixed(1)} ms` : ''} | <= ${kBuilderGoalMs} ms | ${builderResult} | ${builderTimes.count} |`);
 // The sizes: each page the goal's, and what they are made of.
 for (const [name, file] of [['the pupils\' page, all its picture forms (SVG)', pageFile], ['the teacher\'s page, with the pictures with the answers (SVG)', teacherFile]]) {
   const size = statSync(file).size;
@@ -223,4 +223,7 @@ console.log(`\nfirst element usable: from the navigation's start to the end of t
   the slow CPU: Emulation.setCPUThrottlingRate ${kCpuSlowdown}. Rounds: every subject under every condition once a round, in an
   order shuffled anew each round (seed ${kSeed}). Ratios: the median of the ratios paired within a round, its 95 % interval from
   ${kResamples} bootstrap resamples of the rounds, the quartiles as the spread; a goal's verdict only where the A/A interval holds 1
-  and reaches from 1 less far than the goal.`);
+  and reaches from 1 less far than the goal.
+«Конструктор»: on the teacher's page, two 4-variable expressions built in turn ${5 * rounds} times in one context; the click on
+  «Построить» made in a frame's first callback and timed to the end of that frame (a message posted then), so that the wait for
+  the screen's next frame is not counted; the median with the 95 % interval of 4000 bootstrap resamples, the goal one frame.`);
