@@ -6,7 +6,9 @@
 // Usage: node builder_test.mjs TEACHER.html PAGE.html CASES.json SHOTS_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, newPage, open } from './chromium.mjs';
@@ -20,7 +22,7 @@ let page;
 before(async () => {
   browser = await launch();
   page = await newPage(browser, { viewport: { width: 760, height: 1000 } });
-  await open(page, `file://${teacherFile}`);
+  await open(page, pathToFileURL(resolve(teacherFile)).href);
   await page.waitForSelector('html[data-builder-ready="true"]');
   await page.click('#builder summary');
 });
@@ -137,6 +139,19 @@ test('«Печать карточки» prints the pupils\' card with an empty F
   const pages = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }).match(/^Pages:\s+(\d+)/m)[1];
   assert.equal(pages, '2', 'one A5 sheet a card');
   execFileSync('pdftoppm', ['-png', '-r', '60', pdf, join(shotsDir, 'card')]);
+});
+
+// axe-core's audit of the view open, with a circuit drawn and with a table to click in.
+test('axe-core finds no violation in the open view', async () => {
+  await page.addScriptTag({ content: readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8') });
+  const audit = () => page.evaluate(async () => (await window.axe.run(document.getElementById('builder'))).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  await build('(w → x) ∧ ¬y ∨ z');
+  assert.deepEqual(await audit(), [], 'a circuit drawn');
+  await page.click('#builder-hand button[data-count="4"]');
+  assert.deepEqual(await audit(), [], 'a table to click in');
+  await build('x ∧');
+  assert.deepEqual(await audit(), [], 'a refusal');
 });
 
 test('the pupils\' page carries nothing of the builder', () => {
