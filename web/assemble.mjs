@@ -222,6 +222,19 @@ const fill = {
     readFileSync(join(here, 'page', 'class_results.html'), 'utf8').trim(), '</template>',
     '<script>', source('class_results.js'), '</script>'].join('\n'),
 };
+// «Конструктор», on the teacher's page alone and last of all, after the trainer is usable: its
+// style, its view and its module in a template, then its script. The pupils' page has nothing
+// of it, not a byte.
+if (audience === 'teacher') {
+  const logicModule = process.env.TERVIX_WEB_LOGIC_MODULE;
+  if (!logicModule || !existsSync(logicModule)) fail(`the teacher's page needs TERVIX_WEB_LOGIC_MODULE, the builder's module (${logicModule || 'not given'})`);
+  fill.BUILDER = `\n<template id="tervix-builder-parts">\n<style>\n${source('builder.css')}</style>\n`
+    + `${readFileSync(join(here, 'page', 'builder.html'), 'utf8').trim()}\n</template>\n`
+    + `<script id="tervix-builder-module" type="application/json">${json(readFileSync(logicModule).toString('base64'))}</script>\n`
+    + `<script>\n${source('builder.js')}</script>`;
+} else {
+  fill.BUILDER = '';
+}
 const html = readFileSync(join(here, 'page', 'page.html'), 'utf8').replace(/\{\{([A-Z_]+)\}\}/g, (_, key) => {
   if (!(key in fill)) fail(`the page template names {{${key}}}, which nothing fills`);
   return fill[key];

@@ -27,6 +27,7 @@ import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from
 import { basename, dirname, join } from 'node:path';
 import { launch, serve } from '../tests/chromium.mjs';
 import { kQuizLabel, measureLoad } from './load.mjs';
+import { measureBuilder } from './builder.mjs';
 
 const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile, quizModuleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -146,6 +147,10 @@ for (let round = 0; round < rounds; round += 1) {
   }
   process.stderr.write(`round ${round + 1} of ${rounds}\n`);
 }
+// «Конструктор», on the teacher's page: a 4-variable expression within one frame, CPU slowed.
+const kBuilderGoalMs = 16;
+const builder = await measureBuilder(browser, `${server.url}/${basename(teacherFile)}`, kCpuSlowdown, 5 * rounds);
+for (const error of builder.errors) console.error(`web bench: «Конструктор»: ${error}`);
 await browser.close();
 await server.close();
 
@@ -177,6 +182,11 @@ for (const condition of conditions) {
     console.log(`| - A/A: its identical copy against the page | ${ms(at('copy', 'click'))} | ${ms(at('page', 'click'))} | ${ratioText(clickIdentical)} | | | ${clickIdentical.count} |`);
   }
 }
+// Its interval is the median's, the same bootstrap against a baseline of 1 ms.
+const builderTimes = estimate(builder.times, builder.times.map(() => 1));
+const builderResult = builderTimes.count === 0 ? 'no verdict: no sample'
+  : builderTimes.high <= kBuilderGoalMs ? 'met' : builderTimes.low > kBuilderGoalMs ? 'MISSED' : 'undecided';
+console.log(`| «Конструктор»: a 4-variable expression's table, circuit and normal forms, the CPU slowed ${kCpuSlowdown} times, from the click at a frame's start to that frame's end | ${ms(builder.times)} | | | ${builderTimes.count ? `${builderTimes.low.toFixed(1)}-${builderTimes.high.toFixed(1)} ms` : ''} | ${builderTimes.count ? `${builderTimes.q1.toFixed(1)}-${builderTimes.q3.toFixed(1)} ms` : ''} | <= ${kBuilderGoalMs} ms | ${builderResult} | ${builderTimes.count} |`);
 // The sizes: each page the goal's, and what they are made of.
 for (const [name, file] of [['the pupils\' page, all its picture forms (SVG)', pageFile], ['the teacher\'s page, with the pictures with the answers (SVG)', teacherFile]]) {
   const size = statSync(file).size;
@@ -213,4 +223,7 @@ console.log(`\nfirst element usable: from the navigation's start to the end of t
   the slow CPU: Emulation.setCPUThrottlingRate ${kCpuSlowdown}. Rounds: every subject under every condition once a round, in an
   order shuffled anew each round (seed ${kSeed}). Ratios: the median of the ratios paired within a round, its 95 % interval from
   ${kResamples} bootstrap resamples of the rounds, the quartiles as the spread; a goal's verdict only where the A/A interval holds 1
-  and reaches from 1 less far than the goal.`);
+  and reaches from 1 less far than the goal.
+«Конструктор»: on the teacher's page, two 4-variable expressions built in turn ${5 * rounds} times in one context; the click on
+  «Построить» made in a frame's first callback and timed to the end of that frame (a message posted then), so that the wait for
+  the screen's next frame is not counted; the median with the 95 % interval of 4000 bootstrap resamples, the goal one frame.`);
