@@ -7,6 +7,7 @@
 
 #include "app/control_table.h"
 #include "bench/bench_windows.h"
+#include "tests/e2e/mouse_input.h"
 
 namespace bench {
 namespace {
@@ -25,6 +26,7 @@ bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, 
   Sleep(500);
   Settle(subject.window);
   subject.reader = std::make_unique<ScreenReader>(driver::ClientScreenRect(subject.window));
+  subject.elements.clear();
   subject.elements.push_back(subject.reader->Read());
   for (int step = 0; step < kLastElement - kFirstElement; ++step) {
     SendClick(subject.next);
@@ -40,10 +42,18 @@ bool StartNavigationSubject(const std::string& dir, NavigationSubject& subject, 
   return true;
 }
 
+// The user's click: the window active and the pointer resting on the forward button before
+// the clock starts, then the button pressed and released there, through the system's input
+// as a hand's click comes, so that the step includes the program's handling of the mouse.
 void NavigationRound(NavigationSubject& subject) {
+  const POINT next = mouse_input::CentreOf(subject.next);
+  SetForegroundWindow(subject.window);
+  INPUT move = mouse_input::MoveTo(next);
+  SendInput(1, &move, sizeof move);
+  Settle(subject.window);
   for (int step = 0; step < kLastElement - kFirstElement; ++step) {
     const double start = NowMs();
-    PostMessageA(subject.next, BM_CLICK, 0, 0);
+    mouse_input::PressAt(next);
     subject.samples.push_back(WaitImage(*subject.reader, subject.elements[step + 1], start));
     Settle(subject.window);
   }
@@ -54,31 +64,57 @@ void NavigationRound(NavigationSubject& subject) {
 void StopNavigationSubject(NavigationSubject& subject) {
   if (subject.window) driver::CloseWindow(subject.window);
   if (subject.program) subject.program->WaitExit();
+  subject.program.reset();
+  subject.window = nullptr;
+  subject.reader.reset();
+}
+
+// Starts the subjects, each in its slot of the screen's top, in the order given; false when
+// one does not show its elements or the slots do not fit on the screen.
+bool StartBlock(const std::string& dir, std::vector<NavigationSubject>& subjects,
+                const std::vector<std::size_t>& startOrder, const std::vector<std::size_t>& slots) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  int slotWidth = 0;
+  for (const std::size_t which : startOrder) {
+    NavigationSubject& subject = subjects[which];
+    if (!StartNavigationSubject(dir, subject, {static_cast<int>(slots[which]) * slotWidth, 0})) {
+      return false;
+    }
+    if (slotWidth == 0) {
+      // Every subject has the program's dialog template: the first one's frame sets the slots,
+      // and the first slot is the left edge, where it already stands.
+      const RECT frame = driver::ScreenRect(subject.window);
+      slotWidth = frame.right - frame.left;
+      if (slotWidth * static_cast<int>(subjects.size()) > width) {
+        std::printf("navigation: %zu windows do not fit side by side on a screen %d wide\n",
+                    subjects.size(), width);
+        return false;
+      }
+      SetWindowPos(subject.window, nullptr, static_cast<int>(slots[which]) * slotWidth, 0, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      Settle(subject.window, 200);
+      subject.reader = std::make_unique<ScreenReader>(driver::ClientScreenRect(subject.window));
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 bool MeasureNavigation(const std::string& dir, std::vector<NavigationSubject>& subjects, int rounds) {
-  bool ready = true;
-  // Side by side from the left, so that each one's pixels are its own.
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  int left = 0;
-  for (NavigationSubject& subject : subjects) {
-    ready = ready && StartNavigationSubject(dir, subject, {left, 0});
-    if (!ready) break;
-    const RECT frame = driver::ScreenRect(subject.window);
-    left += frame.right - frame.left;
-    if (left > width) {
-      std::printf("navigation: %zu windows do not fit side by side on a screen %d wide\n",
-                  subjects.size(), width);
-      ready = false;
-    }
-  }
   RoundOrder order(subjects.size());
-  for (int round = 0; ready && round < rounds; ++round) {
-    for (const std::size_t which : order.Next()) NavigationRound(subjects[which]);
+  RoundOrder startOrder(subjects.size(), kSeed + 1);
+  RoundOrder places(subjects.size(), kSeed + 2);
+  bool ready = true;
+  for (int round = 0; ready && round < rounds;) {
+    // A block: every subject started anew, in an order and at places shuffled anew.
+    ready = StartBlock(dir, subjects, startOrder.Next(), places.Next());
+    for (int inBlock = 0; ready && inBlock < kNavigationBlockRounds && round < rounds;
+         ++inBlock, ++round) {
+      for (const std::size_t which : order.Next()) NavigationRound(subjects[which]);
+    }
+    for (NavigationSubject& subject : subjects) StopNavigationSubject(subject);
   }
-  for (NavigationSubject& subject : subjects) StopNavigationSubject(subject);
   return ready;
 }
 

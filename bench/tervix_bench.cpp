@@ -5,7 +5,8 @@
 // program's own window, against a dialog that makes exactly the calls every erase needs; the
 // soak in process too, where the GDI objects can be counted; size and imports from the file.
 //
-//   tervix_bench [--rounds N] [--soak-steps N] [--scale]
+//   tervix_bench [--rounds N] [--soak-steps N] [--scale] [--navigation]
+//   (--navigation: that measure alone, a short check of its A/A)
 
 #include <windows.h>
 
@@ -50,7 +51,7 @@ constexpr char kPictureBaselineExe[] = BENCH_PICTURE_BASELINE_EXE;
 constexpr char kControlsBaselineExe[] = BENCH_CONTROLS_BASELINE_EXE;
 constexpr char kRequiredBaselineExe[] = BENCH_REQUIRED_BASELINE_EXE;
 constexpr char kNavigationBaselineExe[] = BENCH_NAVIGATION_BASELINE_EXE;
-constexpr char kCopyName[] = "tervix_copy.exe";  // the A/A subject, beside the original
+constexpr char kCopyName[] = "tervix_copy_";  // the A/A subject, beside the original
 
 // Enough for the A/A interval to come within a goal of 1.02 on a quiet machine: 60 rounds
 // left it at +-0.05, 900 at +-0.006.
@@ -71,6 +72,7 @@ struct Options {
   int rounds = kDefaultRounds;
   int soakSteps = kDefaultSoakSteps;
   bool scale = false;
+  bool navigationOnly = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -79,12 +81,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const bool hasValue = i + 1 < argc;
     if (option == "--scale") {
       options.scale = true;
+    } else if (option == "--navigation") {
+      options.navigationOnly = true;
     } else if (option == "--rounds" && hasValue) {
       options.rounds = std::atoi(argv[++i]);
     } else if (option == "--soak-steps" && hasValue) {
       options.soakSteps = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--arch win64|win32] [--rounds N] [--soak-steps N] [--scale]\n",
+      std::fprintf(stderr, "unknown option %s\nusage: tools/bench [--arch win64|win32] [--rounds N] [--soak-steps N] [--scale] [--navigation]\n",
                    option.c_str());
       return false;
     }
@@ -172,6 +176,33 @@ void PrintSoakRows(const InProcessResult& result) {
               gdiLow == gdiHigh ? "met" : "MISSED");
 }
 
+// The navigation: tervix.exe, its copy and the baseline, stepped side by side.
+enum { kNavigationProgram, kNavigationCopy, kNavigationBaseline };
+
+bool RunNavigation(const std::string& dir, const std::string& copy, int rounds,
+                   std::vector<NavigationSubject>& navigation) {
+  std::printf("navigation, %d rounds...\n", rounds);
+  navigation.emplace_back("tervix.exe", driver::kTervixExe);
+  navigation.emplace_back("its copy", copy);
+  navigation.emplace_back("navigation baseline", kNavigationBaselineExe);
+  return MeasureNavigation(dir, navigation, rounds);
+}
+
+void PrintNavigationRows(bool measured, const std::vector<NavigationSubject>& navigation) {
+  if (measured) {
+    const std::vector<double> programSteps = navigation[kNavigationProgram].RoundSamples();
+    const Estimate identical =
+        bench::PairedEstimate(navigation[kNavigationCopy].RoundSamples(), programSteps);
+    PrintRatioRow("navigation, three steps a round", programSteps,
+                  navigation[kNavigationBaseline].RoundSamples(), "ms", kNavigationGoal, identical);
+    PrintRatioRow("- A/A: its identical copy against tervix.exe",
+                  navigation[kNavigationCopy].RoundSamples(), programSteps, "ms");
+  } else {
+    std::printf("| navigation | not measured | | | | | <= %.2f | NOT MEASURED | |\n",
+                kNavigationGoal);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The scale runs: the start-up and the step against their baselines with larger pictures.
 
@@ -222,12 +253,23 @@ int main(int argc, char** argv) {
   driver::TempDir dir;
   dir.CopyAllPictures();
   // The A/A subject: the very same file under another name, a second program to Wine.
-  const std::string copy = Directory(driver::kTervixExe) + kCopyName;
+  // Named for this run, so that runs side by side on other cores each step their own.
+  const std::string copy = Directory(driver::kTervixExe) + kCopyName +
+                           std::to_string(GetCurrentProcessId()) + ".exe";
   if (!CopyFileA(driver::kTervixExe, copy.c_str(), FALSE)) {
     std::printf("cannot copy %s to %s\n", driver::kTervixExe, copy.c_str());
     return 1;
   }
 
+  if (options.navigationOnly) {
+    std::vector<NavigationSubject> navigation;
+    const bool measured = RunNavigation(dir.path(), copy, options.rounds, navigation);
+    DeleteFileA(copy.c_str());
+    std::printf("\n");
+    PrintHeader();
+    PrintNavigationRows(measured, navigation);
+    return measured ? 0 : 1;
+  }
   std::printf("start-up, %d rounds...\n", options.rounds);
   enum { kTervix, kCopy, kBare, kPlatform, kPicture, kControls, kRequired };
   std::vector<StartupSubject> startup{{"tervix.exe", driver::kTervixExe},
@@ -239,13 +281,8 @@ int main(int argc, char** argv) {
                                       {"required-work baseline", kRequiredBaselineExe}};
   const bool startupMeasured = MeasureStartup(dir.path(), startup, options.rounds);
 
-  std::printf("navigation, %d rounds...\n", options.rounds);
-  enum { kNavigationProgram, kNavigationCopy, kNavigationBaseline };
   std::vector<NavigationSubject> navigation;
-  navigation.emplace_back("tervix.exe", driver::kTervixExe);
-  navigation.emplace_back("its copy", copy);
-  navigation.emplace_back("navigation baseline", kNavigationBaselineExe);
-  const bool navigationMeasured = MeasureNavigation(dir.path(), navigation, options.rounds);
+  const bool navigationMeasured = RunNavigation(dir.path(), copy, options.rounds, navigation);
   DeleteFileA(copy.c_str());
 
   std::printf("help program, %d rounds...\n", options.rounds);
@@ -304,18 +341,7 @@ int main(int argc, char** argv) {
     PrintRatioRow("- help program as a full library against as a data file", helpFull, helpData,
                   "ms");
   }
-  if (navigationMeasured) {
-    const std::vector<double> programSteps = navigation[kNavigationProgram].RoundSamples();
-    const Estimate identical =
-        bench::PairedEstimate(navigation[kNavigationCopy].RoundSamples(), programSteps);
-    PrintRatioRow("navigation, three steps a round", programSteps,
-                  navigation[kNavigationBaseline].RoundSamples(), "ms", kNavigationGoal, identical);
-    PrintRatioRow("- A/A: its identical copy against tervix.exe",
-                  navigation[kNavigationCopy].RoundSamples(), programSteps, "ms");
-  } else {
-    std::printf("| navigation | not measured | | | | | <= %.2f | NOT MEASURED | |\n",
-                kNavigationGoal);
-  }
+  PrintNavigationRows(navigationMeasured, navigation);
   const auto& repaint = inProcess.repaint;
   const Estimate repaintIdentical =
       bench::PairedEstimate(repaint[bench::kProgramAgain], repaint[bench::kProgramErase]);
@@ -350,9 +376,12 @@ int main(int argc, char** argv) {
               " one plus tervix.exe's imports, CoInitialize and InitCommonControlsEx; picture"
               " baseline: plus 1.bmp loaded and erased;\n  controls baseline: plus the nine controls of the control table in the dialog font;\n"
               "  required-work baseline: plus the program's two icons and its link label (the class, its hand cursor, the control).\n");
-  std::printf("navigation: the click on IDC_NEXT until the whole client area equals the next"
-              " element's settled image, steps 1->2, 2->3, 3->4,\n  the three together one"
-              " sample of the round; tervix.exe, its copy and the baseline side by side.\n");
+  std::printf("navigation: the pointer's click on IDC_NEXT (SendInput, the window active and the"
+              " pointer on the button first) until the whole client\n  area equals the next"
+              " element's settled image, steps 1->2, 2->3, 3->4, the three together one sample of"
+              " the round;\n  tervix.exe, its copy and the baseline side by side, started anew"
+              " every %d rounds in an order and at places shuffled anew.\n",
+              bench::kNavigationBlockRounds);
   std::printf("repaint: per WM_ERASEBKGND on a memory DC, %d x %d client, %d erases a sample;"
               " the required calls: CreateCompatibleDC, SelectObject\n  of the picture, BitBlt,"
               " DeleteDC and SetWindowLongPtrA(DWLP_MSGRESULT), in a dialog of the same"

@@ -4,8 +4,8 @@
  *
  *   first_window [--settle MS] [--timeout MS] [--wine-prefix DIR] --class NAME -- COMMAND [ARG...]
  *
- * Prints one line: "window_ms=... pss_kib=... processes=... class=..." (window_ms=- on a
- * timeout). The same for every program: a window is a top-level X window of the program (its
+ * Prints one line: "window_ms=... pss_kib=... processes=... own_kib=... class=..." (window_ms=-
+ * on a timeout; own_kib=- where the page frames cannot be read: not root). The same for every program: a window is a top-level X window of the program (its
  * WM_CLASS holds NAME: Wine names a window's class after its executable, so that the window
  * Wine shows while it makes a prefix is not the program's), at least kMinSide pixels each
  * way, viewable, that was not there before the launch; it is painted when its area on
@@ -217,6 +217,73 @@ static long pss_kib(pid_t pid) {
   return kib;
 }
 
+/* The physical pages its processes hold, each counted once however many of them map it: a
+ * program's own memory as it would be with nothing else running. PSS divides a shared page
+ * among all that map it, so a program's PSS falls when other programs map its libraries (an
+ * X server's GL driver shares libLLVM with a GTK program's); these pages do not. The page
+ * frames come from /proc/PID/pagemap, which gives them to root only. */
+typedef struct {
+  unsigned long long *frames;
+  size_t count, capacity;
+  int unreadable;
+} PageFrames;
+
+static void add_frames(pid_t pid, void *context) {
+  PageFrames *pages = context;
+  char path[64], line[4096];
+  snprintf(path, sizeof path, "/proc/%d/maps", pid);
+  FILE *maps = fopen(path, "r");
+  snprintf(path, sizeof path, "/proc/%d/pagemap", pid);
+  FILE *pagemap = fopen(path, "rb");
+  if (!maps || !pagemap) {
+    if (maps) fclose(maps);
+    if (pagemap) fclose(pagemap);
+    return;
+  }
+  const long page = sysconf(_SC_PAGESIZE);
+  unsigned long long entries[512];
+  while (fgets(line, sizeof line, maps)) {
+    unsigned long long from, to;
+    if (sscanf(line, "%llx-%llx", &from, &to) != 2 || strstr(line, "[vsyscall]")) continue;
+    for (unsigned long long at = from / page; at < to / page;) {
+      const size_t want = (size_t)(to / page - at) < 512 ? (size_t)(to / page - at) : 512;
+      if (fseeko(pagemap, (off_t)(at * sizeof entries[0]), SEEK_SET) != 0) break;
+      const size_t got = fread(entries, sizeof entries[0], want, pagemap);
+      if (got == 0) break;
+      for (size_t i = 0; i < got; ++i) {
+        if (!(entries[i] >> 63)) continue;  /* not resident */
+        const unsigned long long frame = entries[i] & ((1ULL << 55) - 1);
+        if (frame == 0) { pages->unreadable = 1; continue; }
+        if (pages->count == pages->capacity) {
+          pages->capacity = pages->capacity ? pages->capacity * 2 : 1 << 16;
+          pages->frames = realloc(pages->frames, pages->capacity * sizeof *pages->frames);
+          if (!pages->frames) { pages->unreadable = 1; pages->count = pages->capacity = 0; return; }
+        }
+        pages->frames[pages->count++] = frame;
+      }
+      at += got;
+    }
+  }
+  fclose(maps);
+  fclose(pagemap);
+}
+
+static int by_frame(const void *a, const void *b) {
+  const unsigned long long x = *(const unsigned long long *)a, y = *(const unsigned long long *)b;
+  return x < y ? -1 : x > y;
+}
+
+/* The kibibytes of the distinct frames, or -1 where the frames could not be read. */
+static long own_kib(PageFrames *pages) {
+  if (pages->unreadable || pages->count == 0) return -1;
+  qsort(pages->frames, pages->count, sizeof *pages->frames, by_frame);
+  size_t distinct = 0;
+  for (size_t i = 0; i < pages->count; ++i) {
+    if (i == 0 || pages->frames[i] != pages->frames[i - 1]) ++distinct;
+  }
+  return (long)(distinct * (size_t)(sysconf(_SC_PAGESIZE) / 1024));
+}
+
 /* Calls `each` for every process of the session or of the Wine prefix. */
 static int for_each_process(pid_t session, const char *prefix_entry, void (*each)(pid_t, void *),
                             void *context) {
@@ -288,17 +355,24 @@ int main(int argc, char **argv) {
     usleep(kPollUs);
   }
 
-  long total = 0;
+  long total = 0, own = -1;
   int processes = 0;
+  PageFrames pages = {NULL, 0, 0, 0};
   if (elapsed >= 0) {
     sleep_ms(settle_ms);
     processes = for_each_process(child, prefix ? prefix_entry : NULL, add_pss, &total);
+    for_each_process(child, prefix ? prefix_entry : NULL, add_frames, &pages);
+    own = own_kib(&pages);
+    free(pages.frames);
   }
-  if (elapsed >= 0) {
-    printf("window_ms=%.1f pss_kib=%ld processes=%d class=%s\n", elapsed, total, processes,
-           found_class);
+  if (elapsed >= 0 && own >= 0) {
+    printf("window_ms=%.1f pss_kib=%ld processes=%d own_kib=%ld class=%s\n", elapsed, total,
+           processes, own, found_class);
+  } else if (elapsed >= 0) {
+    printf("window_ms=%.1f pss_kib=%ld processes=%d own_kib=- class=%s\n", elapsed, total,
+           processes, found_class);
   } else {
-    printf("window_ms=- pss_kib=- processes=0 class=-\n");
+    printf("window_ms=- pss_kib=- processes=0 own_kib=- class=-\n");
   }
   fflush(stdout);
 

@@ -5,8 +5,8 @@
 //
 //   summarize SAMPLES
 //
-// SAMPLES holds one line a run: "warm|cold ROUND SUBJECT WINDOW_MS PSS_KIB PROCESSES", "-" for
-// what was not taken, "_" for a space in SUBJECT.
+// SAMPLES holds one line a run: "warm|cold ROUND SUBJECT WINDOW_MS PSS_KIB PROCESSES [OWN_KIB]",
+// "-" for what was not taken, "_" for a space in SUBJECT.
 
 #include <cstdio>
 #include <fstream>
@@ -50,6 +50,7 @@ struct Subject {
   std::vector<double> windowMs;  // by round
   std::vector<double> pssKib;
   std::vector<double> processes;
+  std::vector<double> ownKib;  // the distinct pages its processes hold
 };
 
 struct Table {
@@ -74,6 +75,13 @@ std::string Ms(double value) {
   return value < 0 ? "-" : text;
 }
 
+std::string MiB(const std::vector<double>& kib) {
+  const bench::Spread spread = bench::Quartiles(kib);
+  char text[32] = "-";
+  if (spread.count) std::snprintf(text, sizeof text, "%.1f MiB", spread.median / 1024);
+  return text;
+}
+
 std::string Ratio(const bench::Estimate& ratio) {
   if (ratio.count == 0) return "-";
   char text[64];
@@ -86,21 +94,22 @@ std::string Ratio(const bench::Estimate& ratio) {
 void PrintSubjects(const Table& table, const char* what, bool memory) {
   if (memory) {
     std::printf("| %s | first painted window | quartiles | rounds | PSS after start, all its "
-                "processes | processes |\n|---|---|---|---|---|---|\n", what);
+                "processes | its own pages, each once | processes |\n|---|---|---|---|---|---|---|\n",
+                what);
   } else {
     std::printf("| %s | first painted window | quartiles | rounds |\n|---|---|---|---|\n", what);
   }
   for (const std::string& name : table.order) {
     const Subject& subject = table.subjects.at(name);
     const bench::Spread window = bench::Quartiles(subject.windowMs);
-    const bench::Spread pss = bench::Quartiles(subject.pssKib);
     char quartiles[64] = "-";
     if (window.count) std::snprintf(quartiles, sizeof quartiles, "%s-%s", Ms(window.lower).c_str(), Ms(window.upper).c_str());
-    char megabytes[32] = "-";
-    if (pss.count) std::snprintf(megabytes, sizeof megabytes, "%.1f MiB", pss.median / 1024);
     std::printf("| %s | %s | %s | %zu |", name.c_str(), Ms(window.median).c_str(), quartiles,
                 window.count);
-    if (memory) std::printf(" %s | %.0f |", megabytes, bench::Quartiles(subject.processes).median);
+    if (memory) {
+      std::printf(" %s | %s | %.0f |", MiB(subject.pssKib).c_str(), MiB(subject.ownKib).c_str(),
+                  bench::Quartiles(subject.processes).median);
+    }
     std::printf("\n");
   }
 }
@@ -132,16 +141,19 @@ void PrintMemory(const Table& table) {
   const Subject* tervix = table.Find(kUp);
   const Subject* again = table.Find(kUpAgain);
   if (!tervix || !again) return;
-  std::printf("\n| memory after start: PSS of all the processes of | against | ratio [95 %% "
-              "interval] | rounds |\n|---|---|---|---|\n");
-  const bench::Estimate identical = bench::PairedEstimate(again->pssKib, tervix->pssKib);
-  std::printf("| - A/A: %s | %s | %s | %zu |\n", kUpAgain, kUp, Ratio(identical).c_str(),
-              identical.count);
+  std::printf("\n| memory after start, all the processes of | against | PSS: ratio [95 %% "
+              "interval] | own pages, each once: ratio [95 %% interval] | rounds |\n"
+              "|---|---|---|---|---|\n");
+  const auto row = [](const char* name, const Subject& subject, const char* otherName,
+                      const Subject& other) {
+    const bench::Estimate pss = bench::PairedEstimate(subject.pssKib, other.pssKib);
+    const bench::Estimate own = bench::PairedEstimate(subject.ownKib, other.ownKib);
+    std::printf("| %s | %s | %s | %s | %zu |\n", name, otherName, Ratio(pss).c_str(),
+                Ratio(own).c_str(), pss.count);
+  };
+  row((std::string("- A/A: ") + kUpAgain).c_str(), *again, kUp, *tervix);
   for (const char* peer : kPeers) {
-    const Subject* other = table.Find(peer);
-    if (!other) continue;
-    const bench::Estimate ratio = bench::PairedEstimate(tervix->pssKib, other->pssKib);
-    std::printf("| %s | %s | %s | %zu |\n", kUp, peer, Ratio(ratio).c_str(), ratio.count);
+    if (const Subject* other = table.Find(peer)) row(kUp, *tervix, peer, *other);
   }
 }
 
@@ -161,7 +173,7 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(input, line)) {
     std::istringstream fields(line);
-    std::string kind, name, window, pss, processes;
+    std::string kind, name, window, pss, processes, own = "-";
     std::size_t round = 0;
     if (!(fields >> kind >> round >> name >> window >> pss >> processes)) {
       std::fprintf(stderr, "summarize: bad line in %s: %s\n", argv[1], line.c_str());
@@ -174,6 +186,8 @@ int main(int argc, char** argv) {
     Put(subject.windowMs, round, Value(window));
     Put(subject.pssKib, round, Value(pss));
     Put(subject.processes, round, Value(processes));
+    fields >> own;
+    Put(subject.ownKib, round, Value(own));
   }
   // The rows in the order the samples name them first, which the shuffled rounds change:
   // sorted by name instead, so that every run prints the same table.

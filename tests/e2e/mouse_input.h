@@ -32,16 +32,23 @@ inline INPUT MoveTo(POINT at) {
   return input;
 }
 
+// The left button pressed and released at a point of the screen, with no rest before: for a
+// pointer that already rests there (ClickAt moves it there first).
+inline void PressAt(POINT at) {
+  INPUT inputs[2]{MoveTo(at), MoveTo(at)};
+  inputs[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
 // A left click at a point of the screen: the pointer moves there first and rests a moment, as
 // a hand's would, so that the window under it has seen the pointer before the press; the
 // button is then pressed and released there.
 inline void ClickAt(POINT at) {
-  INPUT inputs[3]{MoveTo(at), MoveTo(at), MoveTo(at)};
-  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(1, &inputs[0], sizeof(INPUT));
+  INPUT move = MoveTo(at);
+  SendInput(1, &move, sizeof(INPUT));
   driver::Pause(50);
-  SendInput(2, &inputs[1], sizeof(INPUT));
+  PressAt(at);
 }
 
 // The centre of a window on the screen, where a click on it lands.
