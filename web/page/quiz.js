@@ -4,8 +4,6 @@
 // the page); this script shows a task in the window, takes the answer by a button or the keys 0
 // and 1, and reports each answer and the round's score to the learning platform (scorm.js).
 const tervixQuiz = (() => {
-  // How long the answer and its verdict stay before the next task, unless «Дальше» is pressed.
-  const kVerdictMs = 1500;
   const byId = (id) => document.getElementById(id);
   const root = document.documentElement;
 
@@ -29,6 +27,8 @@ const tervixQuiz = (() => {
     const reviewTitle = byId('quiz-review-title');
     const wrongList = byId('quiz-wrong');
     const again = byId('quiz-again');
+    const attemptLine = byId('quiz-attempt');
+    const finalInLms = () => lms.active && !lms.browse;
     const progressLine = byId('progress');
     // A picture that has not arrived yet (the rest of the file is still coming) shows none
     // until it has come, and then the task is shown again with it.
@@ -48,7 +48,6 @@ const tervixQuiz = (() => {
 
     let mode = 'trainer';
     let shownAt = 0;
-    let advanceTimer = 0;
     let reported = false;  // the finished round's score sent
 
     const formOf = () => {
@@ -178,6 +177,10 @@ const tervixQuiz = (() => {
         wrongList.append(item);
       }
       reviewTitle.textContent = right === total ? 'Все ответы верны.' : 'Ошибки — посмотрите их ещё раз:';
+      // In a learning platform the finished round is the attempt's grade: another round would
+      // overwrite it, so a new try is a new attempt there.
+      again.hidden = finalInLms();
+      attemptLine.hidden = !finalInLms();
       review.hidden = false;
       renderProgress();
     };
@@ -212,7 +215,6 @@ const tervixQuiz = (() => {
     };
 
     const advance = () => {
-      clearTimeout(advanceTimer);
       if (q.tervix_quiz_advance() !== 1) return;
       if (q.tervix_quiz_over()) {
         reportScore();
@@ -220,7 +222,7 @@ const tervixQuiz = (() => {
       }
       render();
       if (!q.tervix_quiz_over() && answerButtons[0]) answerButtons[0].focus();
-      else again.focus();
+      else if (!again.hidden) again.focus();
       shownAt = performance.now();
     };
 
@@ -241,16 +243,15 @@ const tervixQuiz = (() => {
         advance();
         return;
       }
+      // The verdict stays until the pupil moves on with «Дальше»: nothing moves by itself.
       keep();
       nextButton.focus();
-      advanceTimer = setTimeout(advance, kVerdictMs);
     }
 
     const begin = () => {
       q.tervix_quiz_begin(seed());
       reported = false;
       feedback.textContent = '';
-      if (!['passed', 'failed'].includes(lms.status)) lms.setStatus('incomplete');
       keep();
       render();
       shownAt = performance.now();
@@ -263,7 +264,6 @@ const tervixQuiz = (() => {
       root.dataset.mode = mode;
       panel.hidden = mode !== 'quiz';
       for (const radio of document.querySelectorAll('#modes input')) radio.checked = radio.value === mode;
-      clearTimeout(advanceTimer);
       if (mode === 'quiz') {
         if (!q.tervix_quiz_begun()) {
           begin();
@@ -300,7 +300,7 @@ const tervixQuiz = (() => {
       radio.addEventListener('change', () => setMode(radio.value));
     }
     nextButton.addEventListener('click', advance);
-    again.addEventListener('click', begin);
+    again.addEventListener('click', () => { if (!finalInLms()) begin(); });
     document.addEventListener('keydown', (event) => {
       if (mode !== 'quiz' || event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== '0' && event.key !== '1') return;

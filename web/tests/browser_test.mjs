@@ -546,7 +546,7 @@ test('«Проверь себя»: circuit tasks hide the trainer\'s name and in
   assert.equal(await page.locator('#back').isVisible(), false, 'no navigation in a task');
   for (let i = 0; i < 16; i += 1) {
     await page.locator('#quiz-answers button').first().click();
-    await page.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+    await page.getByRole('button', { name: 'Дальше', exact: true }).click();
     await page.waitForFunction((n) => document.getElementById('hint').textContent.trim().startsWith(`Задание ${n} `), i + 2);
   }
   const circuit = await taskShown(page);

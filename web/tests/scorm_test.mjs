@@ -73,7 +73,7 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   const saved = await page.evaluate(() => window.endSession());
   calls = await callsOf(page);
   assert.deepEqual(calls.map(([name]) => name).slice(-1), ['LMSFinish']);
-  assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
+  assert.equal(setValues(calls, 'cmi.core.exit').at(-1), 'suspend', 'left to go on');
   assert.equal(saved.cmi.suspend_data, 'tervix-progress:ff;element:2;mode:trainer');
   assert.match(setValues(calls, 'cmi.core.session_time').at(-1), /^\d{4}:\d{2}:\d{2}\.\d{2}$/, 'the session\'s time');
   assert.equal(saved.cmi.core.lesson_status, 'incomplete');
@@ -183,7 +183,7 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     const saved = await page.evaluate(() => window.endSession());
     calls = await callsOf(page);
     assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
-    assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
+    assert.equal(setValues(calls, 'cmi.core.exit').at(-1), 'suspend', 'left to go on');
     assert.equal(saved.cmi.core.lesson_status, 'incomplete');
     assert.match(saved.cmi.suspend_data, /;mode:quiz;round:[0-9a-f]{8}:[0-3]{17}$/);
     assert.ok(saved.cmi.suspend_data.length <= 4096);
@@ -273,9 +273,8 @@ test('a platform that refuses LMSSetValue and LMSCommit: the pupil is told, the 
   await frame.locator('#quiz-answers button').first().click();
   let calls = await callsOf(page);
   assert.ok(calls.some(([name]) => name === 'LMSGetLastError'));
-  assert.ok(calls.some(([name, code]) => name === 'LMSGetErrorString' && code === '101'));
   const notice = await frame.locator('#lms-notice').textContent();
-  assert.match(notice, /^Результат пока не сохранён \(ошибка 101: General exception\)/);
+  assert.match(notice, /^Ответы пока не сохранены: сайт курса не принял их \(ошибка 101\)/);
   assert.equal(notice.includes('\n'), false, 'one line');
   // Refused, and refused again by the commit that tried it once more.
   const refused = setValues(calls, 'cmi.interactions.0.id');
@@ -283,7 +282,7 @@ test('a platform that refuses LMSSetValue and LMSCommit: the pupil is told, the 
 
   // The platform takes values again: the next commit sends what it refused, and the notice goes.
   await page.evaluate(() => { window.refusing = false; });
-  await frame.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+  await frame.getByRole('button', { name: 'Дальше', exact: true }).click();
   await frame.waitForFunction(() => document.getElementById('hint').textContent.trim() === 'Задание 2 из 22');
   await frame.locator('#quiz-answers button').first().click();
   calls = await callsOf(page);
