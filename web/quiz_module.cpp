@@ -79,7 +79,9 @@ EMSCRIPTEN_KEEPALIVE int tervix_quiz_advance() { return round.Advance(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_given(int index) { return round.answers[index >= 0 && index < quiz::kTaskCount ? index : 0]; }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_right_of(int index) { return TaskAt(index).right; }
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_task_id(int index) { return Give(quiz::TaskId(TaskAt(index))); }
-EMSCRIPTEN_KEEPALIVE int tervix_quiz_choice_key(int index, int choice) { return quiz::ChoiceKey(TaskAt(index), choice); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_choice_id(int index, int choice) {
+  return Give(quiz::ChoiceId(TaskAt(index), choice));
+}
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_review(int index) {
   return Give(quiz::Review(TaskAt(index), tervix_quiz_given(index)));
 }

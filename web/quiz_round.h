@@ -245,11 +245,12 @@ inline std::string ChoiceText(const Task& t, int choice) {
   return "Y = " + circuits::Expression(circuits::kCircuitCatalogue[t.choices[choice]]);
 }
 
-// The choice as a SCORM 1.2 choice response: "0" or "1" for an output, "a" to "d" for an
-// expression.
-inline char ChoiceKey(const Task& t, int choice) {
-  return t.kind == TaskKind::kCircuitExpression ? static_cast<char>('a' + choice)
-                                                : static_cast<char>('0' + choice);
+// The choice as the teacher's report shows it, the same for every pupil whatever the order
+// offered: "0" or "1" for an output, the id of the circuit whose expression it is for an
+// expression (the right one is the asked circuit's own id).
+inline std::string ChoiceId(const Task& t, int choice) {
+  if (t.kind != TaskKind::kCircuitExpression) return Level(choice);
+  return std::string(circuits::kCircuitCatalogue[t.choices[choice]].id);
 }
 
 // A stable name of a task, the same in every attempt, for the teacher's report: which element

@@ -16,6 +16,8 @@ const tervixQuiz = (() => {
     const outputShown = byId('output-shown');
     // A live region of the mode's own: the trainer's keeps what it last said.
     const outputSpoken = byId('quiz-spoken');
+    // The page's heading when the element's name, the trainer's heading, is not shown.
+    const heading = byId('quiz-heading');
     const elementName = byId('element-name');
     const panel = byId('quiz');
     const question = byId('quiz-question');
@@ -125,7 +127,7 @@ const tervixQuiz = (() => {
         inputs.forEach((button, i) => {
           const level = q.tervix_quiz_input(i);
           button.textContent = ` ${level}`;
-          button.setAttribute('aria-label', `Вход X${i + 1}: ${level}`);
+          button.setAttribute('aria-label', `${level} — вход X${i + 1} = ${level}`);
           button.setAttribute('aria-disabled', 'true');
         });
       } else {
@@ -136,9 +138,18 @@ const tervixQuiz = (() => {
       picture.alt = textAt(q.tervix_quiz_picture_words());
       const output = textAt(q.tervix_quiz_output_text());
       outputShown.textContent = output;
-      const spoken = `Выход Y: ${answered && kind !== 2 ? output.trim() : 'не определён'}`;
-      if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
       question.textContent = textAt(q.tervix_quiz_question());
+      // A new task is told whole: its number, what the picture shows, the question; once
+      // answered, the output (the verdict is told by the feedback line).
+      const number = `Задание ${q.tervix_quiz_current() + 1} из ${total}.`;
+      const shown = kind === 0
+        ? `${elementName.textContent.trim()}, ${inputs.map((b, i) => `X${i + 1} = ${q.tervix_quiz_input(i)}`).join(', ')}.`
+        : picture.alt;
+      const spoken = !answered ? `${number} ${shown} ${question.textContent}`
+        : kind !== 2 ? `Выход Y: ${output.trim()}` : outputSpoken.textContent;
+      if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+      heading.hidden = kind === 0;
+      heading.textContent = `${number.slice(0, -1)}: схема`;
 
       const count = q.tervix_quiz_choice_count();
       const given = q.tervix_quiz_given(q.tervix_quiz_current());
@@ -169,6 +180,9 @@ const tervixQuiz = (() => {
       nextButton.hidden = true;
       const right = q.tervix_quiz_right_count();
       scoreLine.textContent = `Верно: ${right} из ${total}`;
+      heading.hidden = false;
+      heading.textContent = 'Проверка окончена';
+      outputSpoken.textContent = `Проверка окончена. Верно: ${right} из ${total}.`;
       wrongList.replaceChildren();
       for (let index = 0; index < total; index += 1) {
         if (q.tervix_quiz_given(index) === q.tervix_quiz_right_of(index)) continue;
@@ -196,7 +210,7 @@ const tervixQuiz = (() => {
       if (!lms.active || lms.browse) return;
       const n = lms.interactionCount;
       lms.interactionCount += 1;
-      const key = (choice) => String.fromCharCode(q.tervix_quiz_choice_key(index, choice));
+      const key = (choice) => textAt(q.tervix_quiz_choice_id(index, choice));
       const prefix = `cmi.interactions.${n}`;
       lms.set(`${prefix}.id`, textAt(q.tervix_quiz_task_id(index)));
       lms.set(`${prefix}.type`, 'choice');
@@ -273,6 +287,7 @@ const tervixQuiz = (() => {
         shownAt = performance.now();
       } else {
         delete root.dataset.task;
+        heading.hidden = true;
         clearValues();
         hint.textContent = hintText;
         for (const button of inputs) button.removeAttribute('aria-disabled');

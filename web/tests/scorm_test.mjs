@@ -154,7 +154,9 @@ const interactionsOf = (kept) => Object.values(kept.cmi.interactions ?? {})
   .map((i) => ({ id: i.id, type: i.type, response: i.student_response, pattern: i.correct_responses?.['0']?.pattern,
     result: i.result, latency: i.latency }));
 const expectedInteraction = (task) => {
-  const key = (choice) => (task.kind === 'expression' ? 'abcd'[choice] : String(choice));
+  // An expression answer names its circuit: the right one is the asked circuit's own id,
+  // whatever place it had among the four.
+  const key = (choice) => (task.kind !== 'expression' ? String(choice) : choice === task.right ? task.circuit : 'another circuit');
   const id = task.kind === 'element'
     ? `element-${{ 'ИЛИ': 'or', 'И': 'and', 'ИЛИ-НЕ': 'nor', 'И-НЕ': 'nand' }[task.element]}-${task.inputs.join('')}`
     : task.kind === 'output' ? `circuit-${task.circuit}-${task.inputs.join('')}` : `expression-${task.circuit}`;
@@ -213,7 +215,12 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     assert.equal(kept.length, round.taskCount);
     kept.forEach((interaction, n) => {
       const { latency, ...rest } = interaction;
-      assert.deepEqual(rest, expectedInteraction(asked[n]), `interaction ${n}`);
+      const expected = expectedInteraction(asked[n]);
+      if (expected.response === 'another circuit') {
+        assert.ok(/^[a-z-]+$/.test(rest.response) && rest.response !== expected.pattern, `interaction ${n}: ${rest.response}`);
+        expected.response = rest.response;
+      }
+      assert.deepEqual(rest, expected, `interaction ${n}`);
       assert.match(latency, timespan, `interaction ${n}`);
     });
     assert.deepEqual(page.errors, []);
