@@ -2,28 +2,21 @@
 // how it behaves like Moodle's): what the pupil did reaches the server through refused saves,
 // a closed tab and a second tab, and the status follows one rule in either order of the parts.
 // Usage: node moodle_test.mjs PACKAGE.zip CASES.json
-import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, newPage, serve } from './chromium.mjs';
 import { walkRound } from './quiz_walk.mjs';
+import { scormSite } from './scorm_site.mjs';
 
 const [packageFile, casesFile] = process.argv.slice(2);
 const cases = JSON.parse(readFileSync(casesFile, 'utf8'));
-const here = dirname(fileURLToPath(import.meta.url));
-const site = mkdtempSync(join(tmpdir(), 'tervix-moodle-'));
-execFileSync('unzip', ['-q', packageFile, '-d', join(site, 'sco')]);
-copyFileSync(join(here, 'scorm_harness.html'), join(site, 'harness.html'));
-copyFileSync(join(here, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.min.js'), join(site, 'scorm12.min.js'));
+const { folder: site, remove } = scormSite(packageFile);
 
 let browser;
 let server;
 before(async () => { browser = await launch(); server = await serve(site); });
-after(async () => { await browser.close(); await server.close(); rmSync(site, { recursive: true, force: true }); });
+after(async () => { await browser.close(); await server.close(); remove(); });
 
 const round = (name) => cases.quiz.rounds.find((r) => r.name === name);
 const mastery = { 'cmi.student_data.mastery_score': String(cases.quiz.masteryScore) };

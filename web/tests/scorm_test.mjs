@@ -5,27 +5,22 @@
 // learner leaves; a second session goes on from the first one's progress.
 // Usage: node scorm_test.mjs PACKAGE.zip CASES.json
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, newPage, serve } from './chromium.mjs';
+import { scormSite } from './scorm_site.mjs';
 
 const [packageFile, casesFile] = process.argv.slice(2);
 const cases = JSON.parse(readFileSync(casesFile, 'utf8'));
-const here = dirname(fileURLToPath(import.meta.url));
 
-const site = mkdtempSync(join(tmpdir(), 'tervix-scorm-'));
-execFileSync('unzip', ['-q', packageFile, '-d', join(site, 'sco')]);
-copyFileSync(join(here, 'scorm_harness.html'), join(site, 'harness.html'));
-copyFileSync(join(here, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.min.js'), join(site, 'scorm12.min.js'));
+const { folder: site, remove } = scormSite(packageFile);
 
 let browser;
 let server;
 before(async () => { browser = await launch(); server = await serve(site); });
-after(async () => { await browser.close(); await server.close(); rmSync(site, { recursive: true, force: true }); });
+after(async () => { await browser.close(); await server.close(); remove(); });
 
 test('the package: a SCORM 1.2 manifest with one SCO, the same page as the download', () => {
   assert.deepEqual(readdirSync(join(site, 'sco')).sort(), ['imsmanifest.xml', 'tervix.html']);
