@@ -52,10 +52,9 @@ const tervixQuiz = (() => {
     let shownAt = 0;
     let reported = false;  // the finished round's score sent
 
-    const formOf = () => {
-      const checked = document.querySelector('#forms input:checked');
-      return data.forms.find((form) => checked && form.key === checked.value) || data.forms[0];
-    };
+    // A round always draws the lesson form: the teacher's form with the answers, left chosen on
+    // a projector, would give the element tasks away.
+    const lessonForm = data.forms.find((form) => form.key === 'lesson') || data.forms[0];
     const seed = () => {
       const words = new Uint32Array(1);
       crypto.getRandomValues(words);
@@ -122,7 +121,7 @@ const tervixQuiz = (() => {
       if (kind === 0) {
         clearValues();
         const element = q.tervix_quiz_element();
-        showPicture(pictureAt(formOf().pictures[element - 1]));
+        showPicture(pictureAt(lessonForm.pictures[element - 1]));
         elementName.textContent = textAt(q.tervix_quiz_element_label());
         inputs.forEach((button, i) => {
           const level = q.tervix_quiz_input(i);

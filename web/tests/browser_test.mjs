@@ -218,6 +218,27 @@ if (teacherFile) {
   });
 }
 
+if (teacherFile) {
+  test('the teacher\'s page with «ГОСТ, с ответами» chosen: a round draws its elements in the lesson form, no answers on the projector', async () => {
+    const data = pageDataOf(teacherFile);
+    const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
+    await open(page, `file://${teacherFile}#reference`);
+    await page.getByText('Проверь себя', { exact: true }).click();
+    for (let task = 1; task <= 16; task += 1) {
+      const shown = await taskShown(page);
+      const element = cases.elementLabels.findIndex((label) => label.trim() === `Элемент ${shown.element}`);
+      assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('lesson', data)[element], `task ${task}`);
+      await page.locator('#quiz-answers button').first().click();
+      await page.getByRole('button', { name: 'Дальше', exact: true }).click();
+    }
+    assert.equal(await page.locator('#forms').isVisible(), false, 'no form to choose during a round');
+    await page.getByText('Тренажёр', { exact: true }).click();
+    assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference', 'the trainer keeps the teacher\'s choice');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
 // Each page's switch: the pupils' page the lesson form and the foreign one; the teacher's page
 // the form with the answers between them.
 const switchCases = [
