@@ -33,6 +33,7 @@ extern "C" {
 // A new round, its order made from the seed (the page gives a fresh one for every attempt).
 EMSCRIPTEN_KEEPALIVE void tervix_quiz_begin(std::uint32_t seed) { round.Begin(seed); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_begun() { return round.begun; }
+EMSCRIPTEN_KEEPALIVE int tervix_quiz_abort() { return round.Abort(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_over() { return round.Over(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_task_count() { return quiz::kTaskCount; }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_current() { return round.current; }

@@ -27,6 +27,8 @@ inline constexpr int kCircuitExpressionTasks = 2;
 inline constexpr int kTaskCount = kElementTasks + kCircuitOutputTasks + kCircuitExpressionTasks;
 inline constexpr int kExpressionChoices = 4;
 inline constexpr int kNoAnswer = -1;
+// A task left when the pupil broke the round off: counted as not done, so not right.
+inline constexpr int kNotDone = -2;
 // The circuits a round asks: those of the grade-8 core.
 inline constexpr int kRoundGrade = 8;
 
@@ -172,6 +174,14 @@ struct Round {
     return true;
   }
 
+  // «Прервать проверку»: the round ends here, every task not answered counted as not done.
+  bool Abort() {
+    if (!begun || Over()) return false;
+    for (int i = Answered() ? current + 1 : current; i < kTaskCount; ++i) answers[i] = kNotDone;
+    current = kTaskCount;
+    return true;
+  }
+
   int AnsweredCount() const {
     int n = 0;
     for (int a : answers) n += a != kNoAnswer;
@@ -186,13 +196,16 @@ struct Round {
   int Score() const { return (200 * RightCount() + kTaskCount) / (2 * kTaskCount); }
 
   // What a learning platform keeps: "SEED:ANSWERS", the seed in hexadecimal and one digit per
-  // answered task, in the order asked; the task asked now is the first unanswered one.
+  // answered task, in the order asked, '-' for a task not done; the task asked now is the
+  // first unanswered one.
   std::string Saved() const {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     for (int shift = 28; shift >= 0; shift -= 4) text += kHex[(seed >> shift) & 0xF];
     text += ':';
-    for (int i = 0; i < kTaskCount && answers[i] != kNoAnswer; ++i) text += static_cast<char>('0' + answers[i]);
+    for (int i = 0; i < kTaskCount && answers[i] != kNoAnswer; ++i) {
+      text += answers[i] == kNotDone ? '-' : static_cast<char>('0' + answers[i]);
+    }
     return text;
   }
 
@@ -213,6 +226,13 @@ struct Round {
     Round made;
     made.Begin(savedSeed);
     for (std::size_t i = 0; i < given.size(); ++i) {
+      // Not done: only a broken-off round's tail, to its end.
+      if (given[i] == '-') {
+        if (given.size() != static_cast<std::size_t>(kTaskCount)) return false;
+        made.answers[i] = kNotDone;
+        continue;
+      }
+      if (i > 0 && made.answers[i - 1] == kNotDone) return false;
       const int choice = given[i] - '0';
       if (choice < 0 || choice >= made.tasks[i].choiceCount) return false;
       made.answers[i] = choice;
@@ -302,6 +322,7 @@ inline std::string Review(const Task& t, int given) {
     }
     text += ")";
   }
+  if (given == kNotDone) return text + ": верно " + ChoiceText(t, t.right) + ", без ответа.";
   return text + ": верно " + ChoiceText(t, t.right) + ", ваш ответ " + ChoiceText(t, given) + ".";
 }
 

@@ -29,6 +29,8 @@ const tervixQuiz = (() => {
     const reviewTitle = byId('quiz-review-title');
     const wrongList = byId('quiz-wrong');
     const again = byId('quiz-again');
+    const abortButton = byId('quiz-abort');
+    const trainerRadio = document.querySelector('#modes input[value="trainer"]');
     const attemptLine = byId('quiz-attempt');
     const finalInLms = () => lms.active && !lms.browse;
     const progressLine = byId('progress');
@@ -167,6 +169,7 @@ const tervixQuiz = (() => {
       }
       nextButton.hidden = !answered;
       review.hidden = true;
+      renderUnderWay();
       renderScore();
       renderProgress();
     };
@@ -177,6 +180,7 @@ const tervixQuiz = (() => {
       question.textContent = 'Проверка окончена.';
       answers.replaceChildren();
       nextButton.hidden = true;
+      renderUnderWay();
       const right = q.tervix_quiz_right_count();
       scoreLine.textContent = `Верно: ${right} из ${total}`;
       heading.hidden = false;
@@ -196,6 +200,14 @@ const tervixQuiz = (() => {
       attemptLine.hidden = !finalInLms();
       review.hidden = false;
       renderProgress();
+    };
+
+    // While a round is under way the trainer, which would give the answers, is not offered:
+    // leaving the round is «Прервать проверку».
+    const renderUnderWay = () => {
+      const underWay = mode === 'quiz' && q.tervix_quiz_begun() === 1 && q.tervix_quiz_over() !== 1;
+      trainerRadio.disabled = underWay;
+      abortButton.hidden = !underWay;
     };
 
     const render = () => {
@@ -314,6 +326,13 @@ const tervixQuiz = (() => {
       radio.addEventListener('change', () => setMode(radio.value));
     }
     nextButton.addEventListener('click', advance);
+    abortButton.addEventListener('click', () => {
+      if (mode !== 'quiz' || q.tervix_quiz_abort() !== 1) return;
+      reportScore();
+      keep();
+      render();
+      (again.hidden ? trainerRadio : again).focus();
+    });
     again.addEventListener('click', () => { if (!finalInLms()) begin(); });
     document.addEventListener('keydown', (event) => {
       if (mode !== 'quiz' || event.altKey || event.ctrlKey || event.metaKey) return;

@@ -232,6 +232,7 @@ if (teacherFile) {
       await page.getByRole('button', { name: 'Дальше', exact: true }).click();
     }
     assert.equal(await page.locator('#forms').isVisible(), false, 'no form to choose during a round');
+    await page.getByRole('button', { name: 'Прервать проверку', exact: true }).click();
     await page.getByText('Тренажёр', { exact: true }).click();
     assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference', 'the trainer keeps the teacher\'s choice');
     assert.deepEqual(page.errors, []);
@@ -557,7 +558,7 @@ for (const [name, file, viewport] of auditCases) {
   });
 }
 
-test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; back to the trainer as it was', async () => {
+test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; no trainer during a round but «Прервать проверку»; back to the trainer as it was', async () => {
   const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
   await open(page, fileUrl);
   await page.click('#input-a');
@@ -578,12 +579,24 @@ test('«Проверь себя»: circuit tasks hide the trainer\'s name and in
   const alt = await page.getAttribute('#picture', 'alt');
   assert.match(alt, /^Схема из (двух|трёх) элементов\. Элемент 1, /);
   assert.ok(alt.endsWith(`На входах: ${circuit.inputs.map((v, i) => `X${i + 1} = ${v}`).join(', ')}.`), alt);
+  // The trainer would give the answer: during a round it is not offered, and leaving is
+  // «Прервать проверку», which counts the tasks left as not done.
+  assert.equal(await page.getByRole('radio', { name: 'Тренажёр' }).isDisabled(), true);
+  await page.getByText('Тренажёр', { exact: true }).click({ force: true });
+  assert.equal((await taskShown(page)).hint, 'Задание 17 из 22', 'still in the round');
+  const rightSoFar = Number(/^Верно: (\d+) из 16$/.exec(circuit.score)[1]);
+  await page.getByRole('button', { name: 'Прервать проверку', exact: true }).click();
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.task), 'over');
+  assert.equal(await page.locator('#quiz-score').textContent(), `Верно: ${rightSoFar} из 22`);
+  const left = await page.locator('#quiz-wrong li').allTextContents();
+  assert.equal(left.filter((item) => item.endsWith(', без ответа.')).length, 6, 'the six tasks left, not done');
+  assert.equal(left.length, 16 - rightSoFar + 6);
   await page.getByText('Тренажёр', { exact: true }).click();
   assert.deepEqual(await shown(page), trainerBefore, 'the trainer as it was left');
   assert.equal(await page.locator('#quiz').isVisible(), false);
   assert.equal(await page.locator('.circuit-value').count(), 0);
   await page.getByText('Проверь себя', { exact: true }).click();
-  assert.equal((await taskShown(page)).hint, 'Задание 17 из 22', 'the round goes on where it was');
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.task), 'over', 'the round broken off stays over');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -614,7 +627,8 @@ const answersReachable = (page) => page.evaluate(() => [...document.querySelecto
   .map((button) => {
     button.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     const r = button.getBoundingClientRect();
-    const inside = r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+    // Scrolling goes by whole pixels; a layout's fraction of one is no clipping.
+    const inside = r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
     const hit = [[r.left + 2, r.top + 2], [r.right - 2, r.bottom - 2]].every(([x, y]) => button.contains(document.elementFromPoint(x, y)));
     return inside && hit ? '' : `${button.textContent}: ${r.left},${r.top} to ${r.right},${r.bottom}`;
   }))
