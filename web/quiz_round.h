@@ -89,12 +89,13 @@ struct Round {
       t.choiceCount = 2;
       t.right = ElementOutput(kElementCatalogue[t.element - kFirstElement], t.inputs[0], t.inputs[1]);
     }
-    // Distinct circuits of the grade, shuffled: the first for the outputs, the next for the
-    // expressions.
+    // Distinct circuits of the grade that no sheet prints, shuffled: the first for the
+    // outputs, the next for the expressions.
     std::array<int, circuits::kCircuitCatalogue.size()> pool{};
     int poolSize = 0;
     for (int c = 0; c < static_cast<int>(circuits::kCircuitCatalogue.size()); ++c) {
-      if (circuits::kCircuitCatalogue[c].grade == kRoundGrade) pool[poolSize++] = c;
+      const circuits::Circuit& circuit = circuits::kCircuitCatalogue[c];
+      if (circuit.grade == kRoundGrade && !circuits::OnSheet(circuit.id)) pool[poolSize++] = c;
     }
     Shuffle(pool, poolSize, random);
     int next = 0;
