@@ -160,3 +160,21 @@ test('in an LMS a finished round is final for the attempt: no «Новая по�
   assert.equal((await stored(page))['cmi.core.score.raw'], '100');
   await context.close();
 });
+
+test('«Прервать проверку» in Moodle: the round ends, the tasks left count as not done, and the score says so', async () => {
+  const context = (await newPage(browser, { viewport: { width: 820, height: 900 } })).context();
+  const page = await session(context, mastery);
+  await toQuiz(page);
+  const sco = scoOf(page);
+  assert.equal(await sco.getByRole('radio', { name: 'Тренажёр' }).isDisabled(), true, 'no trainer during the round');
+  await walkRound(sco, round('AllRight'), cases.quiz, { to: 3 });
+  await sco.getByRole('button', { name: 'Прервать проверку', exact: true }).click();
+  assert.equal(await sco.locator('#quiz-score').textContent(), 'Верно: 3 из 22');
+  assert.equal(await sco.getByRole('radio', { name: 'Тренажёр' }).isDisabled(), false);
+  await endSession(page);
+  const data = await stored(page);
+  assert.equal(data['cmi.core.score.raw'], String(Math.round((100 * 3) / 22)));
+  assert.equal(data['cmi.core.lesson_status'], 'failed');
+  assert.equal(storedInteractions(data), 3, 'only the tasks answered are interactions');
+  await context.close();
+});
