@@ -188,7 +188,9 @@ const tervixLms = (() => {
     // One tab of a lesson at a time: the first holds the lock for as long as it is open; a
     // session that follows in the same tab waits the moment the one before needs to let go.
     if (navigator.locks) {
-      navigator.locks.request(`tervix-lesson:${owedKey}`, { signal: AbortSignal.timeout(2000) },
+      // A browser without timed signals asks once, and finds the lock taken or not.
+      const waiting = typeof AbortSignal.timeout === 'function' ? { signal: AbortSignal.timeout(2000) } : { ifAvailable: true };
+      navigator.locks.request(`tervix-lesson:${owedKey}`, waiting,
         (lock) => { claim(lock); return new Promise(() => {}); }).catch(() => claim(null));
     } else {
       claim(true);
