@@ -169,6 +169,7 @@ const tervixLms = (() => {
     lms.masteryScore = /^\d+(\.\d+)?$/.test(mastery) && Number(mastery) <= 100 ? Math.round(Number(mastery)) : -1;
     const count = Number(String(api.LMSGetValue('cmi.interactions._count')));
     lms.interactionCount = Number.isInteger(count) && count > 0 ? count : 0;
+    const storedCount = lms.interactionCount;
     owedKey = `tervix-owed:${location.pathname}:${String(api.LMSGetValue('cmi.core.student_id'))}`;
     const earlier = readOwed();
     // What an earlier session could not save: its state is the newer one.
@@ -182,7 +183,7 @@ const tervixLms = (() => {
         return;
       }
       owner = 'this';
-      sendOwed(earlier, lms.interactionCount);
+      sendOwed(earlier, storedCount);
       lms.commit();
     };
     // One tab of a lesson at a time: the first holds the lock for as long as it is open; a
@@ -221,19 +222,21 @@ const tervixLms = (() => {
     owed = new Map();
     const writeOnly = ['cmi.core.session_time', 'cmi.core.exit'];
     const renumbered = new Map();
+    // After any answer this session gave before the lock came: nothing is written over.
+    const base = Math.max(lms.interactionCount, storedCount);
     for (const [element, value] of earlier) {
       const interaction = /^cmi\.interactions\.(\d+)\.(.*)$/.exec(element);
       if (writeOnly.includes(element)) continue;
       if (interaction) {
         if (Number(interaction[1]) < storedCount) continue;
-        if (!renumbered.has(interaction[1])) renumbered.set(interaction[1], storedCount + renumbered.size);
+        if (!renumbered.has(interaction[1])) renumbered.set(interaction[1], base + renumbered.size);
         unconfirmed.set(`cmi.interactions.${renumbered.get(interaction[1])}.${interaction[2]}`, value);
       } else if (String(api.LMSGetValue(element)) !== value && !unconfirmed.has(element)) {
         unconfirmed.set(element, value);
         if (element === 'cmi.core.lesson_status') lms.status = value;
       }
     }
-    lms.interactionCount = Math.max(lms.interactionCount, storedCount + renumbered.size);
+    lms.interactionCount = base + renumbered.size;
     keepOwed();
   };
   lms.owesCommit = () => unconfirmed.size > 0;
