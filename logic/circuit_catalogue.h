@@ -78,6 +78,18 @@ inline constexpr auto kCircuitCatalogue = std::to_array<Circuit>({
     {"equivalence-or", 10, 3, 2, {{{Gate::kEquivalence, X(1), X(2)}, {Gate::kOr, E(1), X(3)}}}},
 });
 
+// The circuits the printed sheets print («Схемы» in both variants of the worksheet, and
+// «Универсальность И-НЕ»). A round of «Проверь себя» asks none of them: a pupil who did the
+// sheet has not seen the round's answers, nor the other way round.
+inline constexpr std::array<std::string_view, 7> kSheetCircuits{
+    "and-or", "not-or", "nor-and", "or-and", "and-not", "nand-or", "nand-nand-nand"};
+inline constexpr bool OnSheet(std::string_view id) {
+  for (std::string_view sheet : kSheetCircuits) {
+    if (sheet == id) return true;
+  }
+  return false;
+}
+
 // ---- The outputs, by the elements' table ----
 
 // The element's row in the table of the page and the documents; none for the inverter and

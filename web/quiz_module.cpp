@@ -39,6 +39,7 @@ extern "C" {
 // A new round, its order made from the seed (the page gives a fresh one for every attempt).
 EMSCRIPTEN_KEEPALIVE void tervix_quiz_begin(std::uint32_t seed) { round.Begin(seed); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_begun() { return round.begun; }
+EMSCRIPTEN_KEEPALIVE int tervix_quiz_abort() { return round.Abort(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_over() { return round.Over(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_task_count() { return quiz::kTaskCount; }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_current() { return round.current; }
@@ -85,7 +86,9 @@ EMSCRIPTEN_KEEPALIVE int tervix_quiz_advance() { return round.Advance(); }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_given(int index) { return round.answers[index >= 0 && index < quiz::kTaskCount ? index : 0]; }
 EMSCRIPTEN_KEEPALIVE int tervix_quiz_right_of(int index) { return TaskAt(index).right; }
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_task_id(int index) { return Give(quiz::TaskId(TaskAt(index))); }
-EMSCRIPTEN_KEEPALIVE int tervix_quiz_choice_key(int index, int choice) { return quiz::ChoiceKey(TaskAt(index), choice); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_choice_id(int index, int choice) {
+  return Give(quiz::ChoiceId(TaskAt(index), choice));
+}
 EMSCRIPTEN_KEEPALIVE const char* tervix_quiz_review(int index) {
   return Give(quiz::Review(TaskAt(index), tervix_quiz_given(index)));
 }

@@ -30,6 +30,8 @@ inline constexpr int kCircuitExpressionTasks = 2;
 inline constexpr int kTaskCount = kElementTasks + kCircuitOutputTasks + kCircuitExpressionTasks;
 inline constexpr int kExpressionChoices = 4;
 inline constexpr int kNoAnswer = -1;
+// A task left when the pupil broke the round off: counted as not done, so not right.
+inline constexpr int kNotDone = -2;
 
 struct Task {
   TaskKind kind;
@@ -88,12 +90,13 @@ struct Round {
       t.choiceCount = 2;
       t.right = logic::Output(logic::kElements[t.element - kFirstElement], t.inputs[0], t.inputs[1]);
     }
-    // Distinct circuits of the grade, shuffled: the first for the outputs, the next for the
-    // expressions.
+    // Distinct circuits of the grade that no sheet prints, shuffled: the first for the
+    // outputs, the next for the expressions.
     std::array<int, circuits::kCircuitCatalogue.size()> pool{};
     int poolSize = 0;
     for (int c = 0; c < static_cast<int>(circuits::kCircuitCatalogue.size()); ++c) {
-      if (circuits::kCircuitCatalogue[c].grade == kRoundGrade) pool[poolSize++] = c;
+      const circuits::Circuit& circuit = circuits::kCircuitCatalogue[c];
+      if (circuit.grade == kRoundGrade && !circuits::OnSheet(circuit.id)) pool[poolSize++] = c;
     }
     Shuffle(pool, poolSize, random);
     int next = 0;
@@ -173,6 +176,14 @@ struct Round {
     return true;
   }
 
+  // «Прервать проверку»: the round ends here, every task not answered counted as not done.
+  bool Abort() {
+    if (!begun || Over()) return false;
+    for (int i = Answered() ? current + 1 : current; i < kTaskCount; ++i) answers[i] = kNotDone;
+    current = kTaskCount;
+    return true;
+  }
+
   int AnsweredCount() const {
     int n = 0;
     for (int a : answers) n += a != kNoAnswer;
@@ -187,13 +198,16 @@ struct Round {
   int Score() const { return (200 * RightCount() + kTaskCount) / (2 * kTaskCount); }
 
   // What a learning platform keeps: "SEED:ANSWERS", the seed in hexadecimal and one digit per
-  // answered task, in the order asked; the task asked now is the first unanswered one.
+  // answered task, in the order asked, '-' for a task not done; the task asked now is the
+  // first unanswered one.
   std::string Saved() const {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     for (int shift = 28; shift >= 0; shift -= 4) text += kHex[(seed >> shift) & 0xF];
     text += ':';
-    for (int i = 0; i < kTaskCount && answers[i] != kNoAnswer; ++i) text += static_cast<char>('0' + answers[i]);
+    for (int i = 0; i < kTaskCount && answers[i] != kNoAnswer; ++i) {
+      text += answers[i] == kNotDone ? '-' : static_cast<char>('0' + answers[i]);
+    }
     return text;
   }
 
@@ -214,6 +228,13 @@ struct Round {
     Round made;
     made.Begin(savedSeed);
     for (std::size_t i = 0; i < given.size(); ++i) {
+      // Not done: only a broken-off round's tail, to its end.
+      if (given[i] == '-') {
+        if (given.size() != static_cast<std::size_t>(kTaskCount)) return false;
+        made.answers[i] = kNotDone;
+        continue;
+      }
+      if (i > 0 && made.answers[i - 1] == kNotDone) return false;
       const int choice = given[i] - '0';
       if (choice < 0 || choice >= made.tasks[i].choiceCount) return false;
       made.answers[i] = choice;
@@ -246,11 +267,12 @@ inline std::string ChoiceText(const Task& t, int choice) {
   return "Y = " + circuits::Expression(circuits::kCircuitCatalogue[t.choices[choice]]);
 }
 
-// The choice as a SCORM 1.2 choice response: "0" or "1" for an output, "a" to "d" for an
-// expression.
-inline char ChoiceKey(const Task& t, int choice) {
-  return t.kind == TaskKind::kCircuitExpression ? static_cast<char>('a' + choice)
-                                                : static_cast<char>('0' + choice);
+// The choice as the teacher's report shows it, the same for every pupil whatever the order
+// offered: "0" or "1" for an output, the id of the circuit whose expression it is for an
+// expression (the right one is the asked circuit's own id).
+inline std::string ChoiceId(const Task& t, int choice) {
+  if (t.kind != TaskKind::kCircuitExpression) return Level(choice);
+  return std::string(circuits::kCircuitCatalogue[t.choices[choice]].id);
 }
 
 // A stable name of a task, the same in every attempt, for the teacher's report: which element
@@ -305,7 +327,9 @@ inline std::string TaskWords(const Task& t) {
 
 // A task answered wrongly, for the list at the end: the task, the right answer, the answer given.
 inline std::string Review(const Task& t, int given) {
-  return TaskWords(t) + ": верно " + ChoiceText(t, t.right) + ", ваш ответ " + ChoiceText(t, given) + ".";
+  const std::string text = TaskWords(t);
+  if (given == kNotDone) return text + ": верно " + ChoiceText(t, t.right) + ", без ответа.";
+  return text + ": верно " + ChoiceText(t, t.right) + ", ваш ответ " + ChoiceText(t, given) + ".";
 }
 
 // The status against the mastery score (0 to 100); without one the round only completes.

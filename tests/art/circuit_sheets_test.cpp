@@ -11,6 +11,7 @@
 #include "trainer/element_catalogue.h"
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "tools/art/elements.h"
 #include "tools/art/worksheet_variants.h"
 #include "logic/circuit_catalogue.h"
+#include "web/quiz_round.h"
 
 namespace {
 
@@ -146,6 +148,31 @@ TEST(CircuitSheet, VariantsAskOtherCircuitsOfTheSameKinds) {
     if (ida == a.read) {
       EXPECT_EQ(Has(circuits::Expression(ca), "("), Has(circuits::Expression(cb), "("));
     }
+  }
+}
+
+// What the sheets print the catalogue marks as theirs, and a round of «Проверь себя», in any
+// order a seed gives, asks none of them: neither gives the other's answers away.
+TEST(CircuitSheet, SheetsAndTheRoundShareNoCircuit) {
+  // «Универсальность И-НЕ» prints its OR from the catalogue; its NOT and AND are its own.
+  std::set<std::string_view> printed{"nand-nand-nand"};
+  for (const art::Variant& v : art::kVariants) {
+    printed.insert({v.circuitTasks.read, v.circuitTasks.draw, v.circuitTasks.table});
+  }
+  for (std::string_view id : printed) EXPECT_TRUE(circuits::OnSheet(id)) << id;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    quiz::Round round;
+    round.Begin(seed * 2654435761u);
+    std::set<std::string_view> asked;
+    for (const quiz::Task& t : round.tasks) {
+      if (t.kind == quiz::TaskKind::kElement) continue;
+      const std::string_view id = circuits::kCircuitCatalogue[t.circuit].id;
+      EXPECT_EQ(printed.count(id), 0u) << "seed " << seed << ": " << id;
+      EXPECT_FALSE(circuits::OnSheet(id)) << id;
+      asked.insert(id);
+    }
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(quiz::kCircuitOutputTasks + quiz::kCircuitExpressionTasks))
+        << "seed " << seed << ": each circuit task its own circuit";
   }
 }
 

@@ -125,6 +125,8 @@ const tervixModule = async (base64) => {
 
   // ---- drawing
   const levelWords = (level) => (level < 0 ? 'не задан' : String(level));
+  // An input button's name begins with what it shows, as a pupil who speaks to the page says it.
+  const inputName = (n, level) => (level < 0 ? `? — вход X${n} не задан` : `${level} — вход X${n} = ${level}`);
   const outputWords = () => (trainer.tervix_input_a() >= 0 && trainer.tervix_input_b() >= 0
     ? textAt(trainer.tervix_output_text()).trim() : 'не определён');
   // Only what changed is written: the first screen is in the file already, and an image given
@@ -146,8 +148,8 @@ const tervixModule = async (base64) => {
     put(elementName, label);
     put(inputA, textAt(trainer.tervix_input_a_text()));
     put(inputB, textAt(trainer.tervix_input_b_text()));
-    putAttribute(inputA, 'aria-label', `Вход X1: ${levelWords(trainer.tervix_input_a())}`);
-    putAttribute(inputB, 'aria-label', `Вход X2: ${levelWords(trainer.tervix_input_b())}`);
+    putAttribute(inputA, 'aria-label', inputName(1, trainer.tervix_input_a()));
+    putAttribute(inputB, 'aria-label', inputName(2, trainer.tervix_input_b()));
     put(outputShown, textAt(trainer.tervix_output_text()));
     back.disabled = !trainer.tervix_back_enabled();
     next.disabled = !trainer.tervix_next_enabled();

@@ -4,8 +4,6 @@
 // the page); this script shows a task in the window, takes the answer by a button or the keys 0
 // and 1, and reports each answer and the round's score to the learning platform (scorm.js).
 const tervixQuiz = (() => {
-  // How long the answer and its verdict stay before the next task, unless «Дальше» is pressed.
-  const kVerdictMs = 1500;
   const byId = (id) => document.getElementById(id);
   const root = document.documentElement;
 
@@ -18,6 +16,8 @@ const tervixQuiz = (() => {
     const outputShown = byId('output-shown');
     // A live region of the mode's own: the trainer's keeps what it last said.
     const outputSpoken = byId('quiz-spoken');
+    // The page's heading when the element's name, the trainer's heading, is not shown.
+    const heading = byId('quiz-heading');
     const elementName = byId('element-name');
     const panel = byId('quiz');
     const question = byId('quiz-question');
@@ -29,6 +29,10 @@ const tervixQuiz = (() => {
     const reviewTitle = byId('quiz-review-title');
     const wrongList = byId('quiz-wrong');
     const again = byId('quiz-again');
+    const abortButton = byId('quiz-abort');
+    const trainerRadio = document.querySelector('#modes input[value="trainer"]');
+    const attemptLine = byId('quiz-attempt');
+    const finalInLms = () => lms.active && !lms.browse;
     const progressLine = byId('progress');
     // Outside a learning platform: the pupil's details, the result code, the round kept.
     const pupil = tervixPupil.attach({ q, textAt, lms });
@@ -50,13 +54,11 @@ const tervixQuiz = (() => {
 
     let mode = 'trainer';
     let shownAt = 0;
-    let advanceTimer = 0;
     let reported = false;  // the finished round's score sent
 
-    const formOf = () => {
-      const checked = document.querySelector('#forms input:checked');
-      return data.forms.find((form) => checked && form.key === checked.value) || data.forms[0];
-    };
+    // A round always draws the lesson form: the teacher's form with the answers, left chosen on
+    // a projector, would give the element tasks away.
+    const lessonForm = data.forms.find((form) => form.key === 'lesson') || data.forms[0];
     const seed = () => {
       const words = new Uint32Array(1);
       crypto.getRandomValues(words);
@@ -125,12 +127,12 @@ const tervixQuiz = (() => {
       if (kind === 0) {
         clearValues();
         const element = q.tervix_quiz_element();
-        showPicture(pictureAt(formOf().pictures[element - 1]));
+        showPicture(pictureAt(lessonForm.pictures[element - 1]));
         elementName.textContent = textAt(q.tervix_quiz_element_label());
         inputs.forEach((button, i) => {
           const level = q.tervix_quiz_input(i);
           button.textContent = ` ${level}`;
-          button.setAttribute('aria-label', `Вход X${i + 1}: ${level}`);
+          button.setAttribute('aria-label', `${level} — вход X${i + 1} = ${level}`);
           button.setAttribute('aria-disabled', 'true');
         });
       } else {
@@ -141,9 +143,18 @@ const tervixQuiz = (() => {
       picture.alt = textAt(q.tervix_quiz_picture_words());
       const output = textAt(q.tervix_quiz_output_text());
       outputShown.textContent = output;
-      const spoken = `Выход Y: ${answered && kind !== 2 ? output.trim() : 'не определён'}`;
-      if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
       question.textContent = textAt(q.tervix_quiz_question());
+      // A new task is told whole: its number, what the picture shows, the question; once
+      // answered, the output (the verdict is told by the feedback line).
+      const number = `Задание ${q.tervix_quiz_current() + 1} из ${total}.`;
+      const shown = kind === 0
+        ? `${elementName.textContent.trim()}, ${inputs.map((b, i) => `X${i + 1} = ${q.tervix_quiz_input(i)}`).join(', ')}.`
+        : picture.alt;
+      const spoken = !answered ? `${number} ${shown} ${question.textContent}`
+        : kind !== 2 ? `Выход Y: ${output.trim()}` : outputSpoken.textContent;
+      if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+      heading.hidden = kind === 0;
+      heading.textContent = `${number.slice(0, -1)}: схема`;
 
       const count = q.tervix_quiz_choice_count();
       const given = q.tervix_quiz_given(q.tervix_quiz_current());
@@ -162,6 +173,7 @@ const tervixQuiz = (() => {
       }
       nextButton.hidden = !answered;
       review.hidden = true;
+      renderUnderWay();
       renderScore();
       renderProgress();
     };
@@ -172,8 +184,12 @@ const tervixQuiz = (() => {
       question.textContent = 'Проверка окончена.';
       answers.replaceChildren();
       nextButton.hidden = true;
+      renderUnderWay();
       const right = q.tervix_quiz_right_count();
       scoreLine.textContent = `Верно: ${right} из ${total}`;
+      heading.hidden = false;
+      heading.textContent = 'Проверка окончена';
+      outputSpoken.textContent = `Проверка окончена. Верно: ${right} из ${total}.`;
       wrongList.replaceChildren();
       for (let index = 0; index < total; index += 1) {
         if (q.tervix_quiz_given(index) === q.tervix_quiz_right_of(index)) continue;
@@ -182,9 +198,21 @@ const tervixQuiz = (() => {
         wrongList.append(item);
       }
       reviewTitle.textContent = right === total ? 'Все ответы верны.' : 'Ошибки — посмотрите их ещё раз:';
+      // In a learning platform the finished round is the attempt's grade: another round would
+      // overwrite it, so a new try is a new attempt there.
+      again.hidden = finalInLms();
+      attemptLine.hidden = !finalInLms();
       review.hidden = false;
       pupil.showResult();
       renderProgress();
+    };
+
+    // While a round is under way the trainer, which would give the answers, is not offered:
+    // leaving the round is «Прервать проверку».
+    const renderUnderWay = () => {
+      const underWay = mode === 'quiz' && q.tervix_quiz_begun() === 1 && q.tervix_quiz_over() !== 1;
+      trainerRadio.disabled = underWay;
+      abortButton.hidden = !underWay;
     };
 
     const render = () => {
@@ -198,7 +226,7 @@ const tervixQuiz = (() => {
       if (!lms.active || lms.browse) return;
       const n = lms.interactionCount;
       lms.interactionCount += 1;
-      const key = (choice) => String.fromCharCode(q.tervix_quiz_choice_key(index, choice));
+      const key = (choice) => textAt(q.tervix_quiz_choice_id(index, choice));
       const prefix = `cmi.interactions.${n}`;
       lms.set(`${prefix}.id`, textAt(q.tervix_quiz_task_id(index)));
       lms.set(`${prefix}.type`, 'choice');
@@ -217,7 +245,6 @@ const tervixQuiz = (() => {
     };
 
     const advance = () => {
-      clearTimeout(advanceTimer);
       if (q.tervix_quiz_advance() !== 1) return;
       if (q.tervix_quiz_over()) {
         reportScore();
@@ -225,7 +252,7 @@ const tervixQuiz = (() => {
       }
       render();
       if (!q.tervix_quiz_over() && answerButtons[0]) answerButtons[0].focus();
-      else again.focus();
+      else if (!again.hidden) again.focus();
       shownAt = performance.now();
     };
 
@@ -246,9 +273,9 @@ const tervixQuiz = (() => {
         advance();
         return;
       }
+      // The verdict stays until the pupil moves on with «Дальше»: nothing moves by itself.
       keep();
       nextButton.focus();
-      advanceTimer = setTimeout(advance, kVerdictMs);
     }
 
     const begin = () => {
@@ -256,7 +283,6 @@ const tervixQuiz = (() => {
       pupil.begin();
       reported = false;
       feedback.textContent = '';
-      if (!['passed', 'failed'].includes(lms.status)) lms.setStatus('incomplete');
       keep();
       render();
       shownAt = performance.now();
@@ -269,7 +295,6 @@ const tervixQuiz = (() => {
       root.dataset.mode = mode;
       panel.hidden = mode !== 'quiz';
       for (const radio of document.querySelectorAll('#modes input')) radio.checked = radio.value === mode;
-      clearTimeout(advanceTimer);
       if (mode === 'quiz') {
         if (!q.tervix_quiz_begun()) {
           begin();
@@ -279,6 +304,7 @@ const tervixQuiz = (() => {
         shownAt = performance.now();
       } else {
         delete root.dataset.task;
+        heading.hidden = true;
         clearValues();
         hint.textContent = hintText;
         for (const button of inputs) button.removeAttribute('aria-disabled');
@@ -306,7 +332,14 @@ const tervixQuiz = (() => {
       radio.addEventListener('change', () => setMode(radio.value));
     }
     nextButton.addEventListener('click', advance);
-    again.addEventListener('click', begin);
+    abortButton.addEventListener('click', () => {
+      if (mode !== 'quiz' || q.tervix_quiz_abort() !== 1) return;
+      reportScore();
+      keep();
+      render();
+      (again.hidden ? trainerRadio : again).focus();
+    });
+    again.addEventListener('click', () => { if (!finalInLms()) begin(); });
     document.addEventListener('keydown', (event) => {
       if (mode !== 'quiz' || event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== '0' && event.key !== '1') return;

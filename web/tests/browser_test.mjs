@@ -63,6 +63,8 @@ const shown = async (page, data = pageData) => {
 };
 
 const levelWords = (text) => (text.trim() === '?' ? 'не задан' : text.trim());
+// An input button's name begins with the digit it shows (WCAG 2.5.3).
+const inputName = (n, text) => (text.trim() === '?' ? `? — вход X${n} не задан` : `${text.trim()} — вход X${n} = ${text.trim()}`);
 // What a screen reader is told after a row's click: a step names the new element; an input
 // click says both inputs and the output.
 // A click at an end stays on the element and says so.
@@ -79,8 +81,8 @@ const expectedOf = (row, spoken) => ({
   inputA: row.inputA,
   inputB: row.inputB,
   output: row.output,
-  inputAName: `Вход X1: ${levelWords(row.inputA)}`,
-  inputBName: `Вход X2: ${levelWords(row.inputB)}`,
+  inputAName: inputName(1, row.inputA),
+  inputBName: inputName(2, row.inputB),
   spoken,
 });
 // A click on a button that the row before left disabled does nothing, and nothing is said.
@@ -160,7 +162,7 @@ test('keyboard alone: the program\'s order of tabbing, Space and Enter press, th
 test('accessible: real buttons with names of input and value, the element\'s name the heading, landmarks, the words said in a live region', async () => {
   const page = await newPage(browser);
   await open(page, fileUrl);
-  for (const name of ['<<Назад', 'Далее >>', 'Вход X1: не задан', 'Вход X2: не задан']) {
+  for (const name of ['<<Назад', 'Далее >>', '? — вход X1 не задан', '? — вход X2 не задан']) {
     assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
   }
   const heading = page.getByRole('heading', { level: 1 });
@@ -173,8 +175,8 @@ test('accessible: real buttons with names of input and value, the element\'s nam
   assert.equal(await status.getAttribute('aria-live'), 'polite');
   assert.equal(await status.getAttribute('aria-atomic'), 'true');
   assert.equal(await status.textContent(), '', 'nothing said before the first click');
-  await page.getByRole('button', { name: 'Вход X1: не задан' }).click();
-  assert.equal(await page.getByRole('button', { name: 'Вход X1: 0', exact: true }).count(), 1);
+  await page.getByRole('button', { name: '? — вход X1 не задан' }).click();
+  assert.equal(await page.getByRole('button', { name: '0 — вход X1 = 0', exact: true }).count(), 1);
   assert.equal(await status.textContent(), 'Вход X1: 0, вход X2: не задан. Выход Y: не определён');
   await page.click('#input-b');
   assert.equal(await status.textContent(), 'Вход X1: 0, вход X2: 0. Выход Y: 0');
@@ -223,6 +225,28 @@ if (teacherFile) {
     assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference');
     assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('reference', data)[0]);
     assert.equal(await page.getAttribute('#picture', 'alt'), 'Элемент ИЛИ, ГОСТ, с ответами');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+if (teacherFile) {
+  test('the teacher\'s page with «ГОСТ, с ответами» chosen: a round draws its elements in the lesson form, no answers on the projector', async () => {
+    const data = pageDataOf(teacherFile);
+    const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
+    await open(page, `file://${teacherFile}#reference`);
+    await page.getByText('Проверь себя', { exact: true }).click();
+    for (let task = 1; task <= 16; task += 1) {
+      const shown = await taskShown(page);
+      const element = cases.elementLabels.findIndex((label) => label.trim() === `Элемент ${shown.element}`);
+      assert.equal(await page.getAttribute('#picture', 'src'), picturesOf('lesson', data)[element], `task ${task}`);
+      await page.locator('#quiz-answers button').first().click();
+      await page.getByRole('button', { name: 'Дальше', exact: true }).click();
+    }
+    assert.equal(await page.locator('#forms').isVisible(), false, 'no form to choose during a round');
+    await page.getByRole('button', { name: 'Прервать проверку', exact: true }).click();
+    await page.getByText('Тренажёр', { exact: true }).click();
+    assert.equal(await page.evaluate(() => document.querySelector('#forms input:checked').value), 'reference', 'the trainer keeps the teacher\'s choice');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
@@ -549,7 +573,7 @@ for (const [name, file, viewport] of auditCases) {
   });
 }
 
-test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; back to the trainer as it was', async () => {
+test('«Проверь себя»: circuit tasks hide the trainer\'s name and inputs and speak the circuit; no trainer during a round but «Прервать проверку»; back to the trainer as it was', async () => {
   const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
   await open(page, fileUrl);
   await page.click('#input-a');
@@ -561,7 +585,7 @@ test('«Проверь себя»: circuit tasks hide the trainer\'s name and in
   assert.equal(await page.locator('#back').isVisible(), false, 'no navigation in a task');
   for (let i = 0; i < 16; i += 1) {
     await page.locator('#quiz-answers button').first().click();
-    await page.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+    await page.getByRole('button', { name: 'Дальше', exact: true }).click();
     await page.waitForFunction((n) => document.getElementById('hint').textContent.trim().startsWith(`Задание ${n} `), i + 2);
   }
   const circuit = await taskShown(page);
@@ -570,12 +594,24 @@ test('«Проверь себя»: circuit tasks hide the trainer\'s name and in
   const alt = await page.getAttribute('#picture', 'alt');
   assert.match(alt, /^Схема из (двух|трёх) элементов\. Элемент 1, /);
   assert.ok(alt.endsWith(`На входах: ${circuit.inputs.map((v, i) => `X${i + 1} = ${v}`).join(', ')}.`), alt);
+  // The trainer would give the answer: during a round it is not offered, and leaving is
+  // «Прервать проверку», which counts the tasks left as not done.
+  assert.equal(await page.getByRole('radio', { name: 'Тренажёр' }).isDisabled(), true);
+  await page.getByText('Тренажёр', { exact: true }).click({ force: true });
+  assert.equal((await taskShown(page)).hint, 'Задание 17 из 22', 'still in the round');
+  const rightSoFar = Number(/^Верно: (\d+) из 16$/.exec(circuit.score)[1]);
+  await page.getByRole('button', { name: 'Прервать проверку', exact: true }).click();
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.task), 'over');
+  assert.equal(await page.locator('#quiz-score').textContent(), `Верно: ${rightSoFar} из 22`);
+  const left = await page.locator('#quiz-wrong li').allTextContents();
+  assert.equal(left.filter((item) => item.endsWith(', без ответа.')).length, 6, 'the six tasks left, not done');
+  assert.equal(left.length, 16 - rightSoFar + 6);
   await page.getByText('Тренажёр', { exact: true }).click();
   assert.deepEqual(await shown(page), trainerBefore, 'the trainer as it was left');
   assert.equal(await page.locator('#quiz').isVisible(), false);
   assert.equal(await page.locator('.circuit-value').count(), 0);
   await page.getByText('Проверь себя', { exact: true }).click();
-  assert.equal((await taskShown(page)).hint, 'Задание 17 из 22', 'the round goes on where it was');
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.task), 'over', 'the round broken off stays over');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -593,5 +629,76 @@ test('«Проверь себя» on a phone: the mode switch and every answer t
   await page.locator('#quiz-answers button').first().tap();
   assert.deepEqual(await tooSmall(), [], 'with «Дальше» shown');
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), 'no sideways scrolling');
+  await page.context().close();
+});
+
+// Every answer button, once scrolled to, lies whole inside the viewport and is the element
+// found at its corners: nothing clips it or covers it; and the page scrolls to it, not a panel
+// of a fixed height with a scrollbar of its own.
+const answersReachable = (page) => page.evaluate(() => [...document.querySelectorAll('#quiz')]
+  .filter((panel) => panel.scrollHeight > panel.clientHeight + 1).map(() => 'the panel scrolls on its own, under its own height')
+  .concat([...document.querySelectorAll('#quiz-answers button, #quiz button:not([hidden])')]
+  .filter((button) => button.offsetParent !== null)
+  .map((button) => {
+    button.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const r = button.getBoundingClientRect();
+    // Scrolling goes by whole pixels; a layout's fraction of one is no clipping.
+    const inside = r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    const hit = [[r.left + 2, r.top + 2], [r.right - 2, r.bottom - 2]].every(([x, y]) => button.contains(document.elementFromPoint(x, y)));
+    return inside && hit ? '' : `${button.textContent}: ${r.left},${r.top} to ${r.right},${r.bottom}`;
+  }))
+  .filter(Boolean));
+for (const viewport of [{ width: 360, height: 640 }, { width: 320, height: 256 }]) {
+  test(`«Проверь себя» at ${viewport.width} x ${viewport.height}: every answer whole in view once scrolled to, no sideways scrolling`, async () => {
+    const page = await newPage(browser, { viewport });
+    await open(page, fileUrl);
+    await page.getByText('Проверь себя', { exact: true }).click();
+    const shots = process.env.TERVIX_SHOTS;
+    for (let task = 1; task <= 22; task += 1) {
+      await page.waitForFunction((n) => document.getElementById('hint').textContent.trim().startsWith(`Задание ${n} `), task);
+      assert.deepEqual(await answersReachable(page), [], `task ${task}`);
+      const kind = await page.evaluate(() => document.documentElement.dataset.task);
+      if (shots && [1, 17, 21].includes(task)) await page.screenshot({ path: `${shots}/quiz-${viewport.width}-${task}-${kind}.png`, fullPage: true });
+      await page.locator('#quiz-answers button').first().click();
+      if (task < 22) await page.getByRole('button', { name: 'Дальше', exact: true }).click();
+    }
+    assert.deepEqual(await answersReachable(page), [], 'the end');
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'no sideways scrolling');
+    if (shots) await page.screenshot({ path: `${shots}/quiz-${viewport.width}-end.png`, fullPage: true });
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test('«Проверь себя» spoken: each task told whole, the page waits for «Дальше», one level-one heading in every state, the score told at the end', async () => {
+  const page = await newPage(browser, { viewport: { width: 800, height: 900 } });
+  await open(page, fileUrl);
+  await page.getByText('Проверь себя', { exact: true }).click();
+  const spoken = page.locator('#quiz-spoken');
+  const headings = async () => page.getByRole('heading', { level: 1 }).allTextContents();
+  const first = await taskShown(page);
+  assert.equal(await spoken.textContent(),
+    `Задание 1 из 22. Элемент ${first.element}, X1 = ${first.inputs[0]}, X2 = ${first.inputs[1]}. Каким будет выход Y?`);
+  assert.equal((await headings()).length, 1, 'an element task: the element\'s name');
+  await page.locator('#quiz-answers button').first().click();
+  // Longer than the page ever waited by itself before: it stays at the task.
+  await page.waitForTimeout(2000);
+  assert.equal((await taskShown(page)).hint, 'Задание 1 из 22');
+  assert.match(await spoken.textContent(), /^Выход Y: [01]$/);
+  for (let task = 2; task <= 22; task += 1) {
+    await page.getByRole('button', { name: 'Дальше', exact: true }).click();
+    const shown = await taskShown(page);
+    if (shown.kind !== 'element') {
+      const alt = await page.getAttribute('#picture', 'alt');
+      assert.equal(await spoken.textContent(), `Задание ${task} из 22. ${alt} ${shown.kind === 'output' ? 'Каким будет выход Y?' : 'Какое выражение вычисляет эта схема?'}`);
+      assert.deepEqual(await headings(), [`Задание ${task} из 22: схема`], `task ${task}`);
+    }
+    await page.locator('#quiz-answers button').first().click();
+  }
+  assert.deepEqual(await headings(), ['Проверка окончена']);
+  const score = await page.locator('#quiz-score').textContent();
+  assert.equal(await spoken.textContent(), `Проверка окончена. ${score}.`);
+  assert.equal(await spoken.getAttribute('aria-live'), 'polite');
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -236,7 +236,20 @@ test('rounds: each attempt its own order; a saved round comes back, a damaged on
   assert.equal(fresh.quiz.tervix_quiz_current(), 5);
   assert.equal(fresh.quiz.tervix_quiz_right_count(), right);
   assert.equal(JSON.stringify(taskOf(fresh.quiz, fresh.textAt)), task, 'the same task asked next');
-  for (const damaged of ['', ':', 'xyz:0', '123456789:0', '1234abcd:2', '1234abcd:0a', `1234abcd:${'0'.repeat(23)}`, '1234ABCD:0']) {
+  // A round broken off: the tasks left are not done, never right, and come back so.
+  assert.equal(q.tervix_quiz_abort(), 1);
+  assert.equal(q.tervix_quiz_over(), 1);
+  assert.equal(q.tervix_quiz_right_count(), right);
+  assert.equal(q.tervix_quiz_abort(), 0, 'an ended round is not broken off again');
+  const broken = textAt(q.tervix_quiz_saved());
+  assert.equal(broken, `${saved}${'-'.repeat(17)}`);
+  assert.ok(textAt(q.tervix_quiz_review(21)).endsWith(', без ответа.'));
+  const resumed = await loadQuiz();
+  assert.equal(restoreText(resumed, broken), 1);
+  assert.equal(resumed.quiz.tervix_quiz_over(), 1);
+  assert.equal(resumed.quiz.tervix_quiz_score(), q.tervix_quiz_score());
+  for (const damaged of ['', ':', 'xyz:0', '123456789:0', '1234abcd:2', '1234abcd:0a', `1234abcd:${'0'.repeat(23)}`, '1234ABCD:0',
+    '1234abcd:0-', `1234abcd:0${'-'.repeat(20)}1`]) {
     const other = await loadQuiz();
     assert.equal(restoreText(other, damaged), 0, JSON.stringify(damaged));
     assert.equal(other.quiz.tervix_quiz_begun(), 0);

@@ -74,8 +74,8 @@ export const walkRound = async (frame, round, quizCases, { from = 0, to = round.
       if (letter === 'r' || letter === 'w') await answerWith(letter === 'r' ? wrongChoice(task, right) : right, true);
       const rightSoFar = letters.slice(0, index + 1).filter((l) => 'Rr'.includes(l)).length;
       assert.equal((await taskShown(frame)).score, `Верно: ${rightSoFar} из ${index + 1}`);
-      // «Дальше», unless the page went on by itself first.
-      await frame.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+      // The page waits for «Дальше»: found by its label, as a pupil finds it.
+      await frame.getByRole('button', { name: 'Дальше', exact: true }).click();
     }
     asked.push({ ...task, right, given: first });
   }

@@ -5,27 +5,22 @@
 // learner leaves; a second session goes on from the first one's progress.
 // Usage: node scorm_test.mjs PACKAGE.zip CASES.json
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launch, newPage, serve } from './chromium.mjs';
+import { scormSite } from './scorm_site.mjs';
 
 const [packageFile, casesFile] = process.argv.slice(2);
 const cases = JSON.parse(readFileSync(casesFile, 'utf8'));
-const here = dirname(fileURLToPath(import.meta.url));
 
-const site = mkdtempSync(join(tmpdir(), 'tervix-scorm-'));
-execFileSync('unzip', ['-q', packageFile, '-d', join(site, 'sco')]);
-copyFileSync(join(here, 'scorm_harness.html'), join(site, 'harness.html'));
-copyFileSync(join(here, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.min.js'), join(site, 'scorm12.min.js'));
+const { folder: site, remove } = scormSite(packageFile);
 
 let browser;
 let server;
 before(async () => { browser = await launch(); server = await serve(site); });
-after(async () => { await browser.close(); await server.close(); rmSync(site, { recursive: true, force: true }); });
+after(async () => { await browser.close(); await server.close(); remove(); });
 
 test('the package: a SCORM 1.2 manifest with one SCO, the same page as the download', () => {
   assert.deepEqual(readdirSync(join(site, 'sco')).sort(), ['imsmanifest.xml', 'tervix.html']);
@@ -73,7 +68,7 @@ test('two sessions: incomplete, the progress kept and restored, completed, commi
   const saved = await page.evaluate(() => window.endSession());
   calls = await callsOf(page);
   assert.deepEqual(calls.map(([name]) => name).slice(-1), ['LMSFinish']);
-  assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
+  assert.equal(setValues(calls, 'cmi.core.exit').at(-1), 'suspend', 'left to go on');
   assert.equal(saved.cmi.suspend_data, 'tervix-progress:ff;element:2;mode:trainer');
   assert.match(setValues(calls, 'cmi.core.session_time').at(-1), /^\d{4}:\d{2}:\d{2}\.\d{2}$/, 'the session\'s time');
   assert.equal(saved.cmi.core.lesson_status, 'incomplete');
@@ -157,7 +152,9 @@ const interactionsOf = (kept) => Object.values(kept.cmi.interactions ?? {})
   .map((i) => ({ id: i.id, type: i.type, response: i.student_response, pattern: i.correct_responses?.['0']?.pattern,
     result: i.result, latency: i.latency }));
 const expectedInteraction = (task) => {
-  const key = (choice) => (task.kind === 'expression' ? 'abcd'[choice] : String(choice));
+  // An expression answer names its circuit: the right one is the asked circuit's own id,
+  // whatever place it had among the four.
+  const key = (choice) => (task.kind !== 'expression' ? String(choice) : choice === task.right ? task.circuit : 'another circuit');
   const id = task.kind === 'element'
     ? `element-${{ 'ИЛИ': 'or', 'И': 'and', 'ИЛИ-НЕ': 'nor', 'И-НЕ': 'nand' }[task.element]}-${task.inputs.join('')}`
     : task.kind === 'output' ? `circuit-${task.circuit}-${task.inputs.join('')}` : `expression-${task.circuit}`;
@@ -188,7 +185,7 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     const saved = await page.evaluate(() => window.endSession());
     calls = await callsOf(page);
     assert.match(setValues(calls, 'cmi.core.session_time').at(-1), timespan);
-    assert.deepEqual(setValues(calls, 'cmi.core.exit'), ['suspend']);
+    assert.equal(setValues(calls, 'cmi.core.exit').at(-1), 'suspend', 'left to go on');
     assert.equal(saved.cmi.core.lesson_status, 'incomplete');
     // The round the test seeded, and no other.
     const seedText = round.seed.toString(16).padStart(8, '0');
@@ -220,7 +217,12 @@ for (const round of quizCases.rounds.filter((r) => ['BelowMastery', 'AtMastery']
     assert.equal(kept.length, round.taskCount);
     kept.forEach((interaction, n) => {
       const { latency, ...rest } = interaction;
-      assert.deepEqual(rest, expectedInteraction(asked[n]), `interaction ${n}`);
+      const expected = expectedInteraction(asked[n]);
+      if (expected.response === 'another circuit') {
+        assert.ok(/^[a-z-]+$/.test(rest.response) && rest.response !== expected.pattern, `interaction ${n}: ${rest.response}`);
+        expected.response = rest.response;
+      }
+      assert.deepEqual(rest, expected, `interaction ${n}`);
       assert.match(latency, timespan, `interaction ${n}`);
     });
     assert.deepEqual(page.errors, []);
@@ -280,9 +282,8 @@ test('a platform that refuses LMSSetValue and LMSCommit: the pupil is told, the 
   await frame.locator('#quiz-answers button').first().click();
   let calls = await callsOf(page);
   assert.ok(calls.some(([name]) => name === 'LMSGetLastError'));
-  assert.ok(calls.some(([name, code]) => name === 'LMSGetErrorString' && code === '101'));
   const notice = await frame.locator('#lms-notice').textContent();
-  assert.match(notice, /^Результат пока не сохранён \(ошибка 101: General exception\)/);
+  assert.match(notice, /^Ответы пока не сохранены: сайт курса не принял их \(ошибка 101\)/);
   assert.equal(notice.includes('\n'), false, 'one line');
   // Refused, and refused again by the commit that tried it once more.
   const refused = setValues(calls, 'cmi.interactions.0.id');
@@ -290,7 +291,7 @@ test('a platform that refuses LMSSetValue and LMSCommit: the pupil is told, the 
 
   // The platform takes values again: the next commit sends what it refused, and the notice goes.
   await page.evaluate(() => { window.refusing = false; });
-  await frame.locator('#quiz-next').click({ timeout: 700 }).catch(() => {});
+  await frame.getByRole('button', { name: 'Дальше', exact: true }).click();
   await frame.waitForFunction(() => document.getElementById('hint').textContent.trim() === 'Задание 2 из 22');
   await frame.locator('#quiz-answers button').first().click();
   calls = await callsOf(page);

@@ -150,7 +150,7 @@ test('the trainer is usable before «Проверь себя» has arrived, and 
       const panel = document.getElementById('quiz');
       return [panel.previousElementSibling.id, panel.parentElement.id, getComputedStyle(panel).overflowY,
         document.getElementById('tervix-quiz-parts')];
-    }), ['window', 'main', 'auto', null], 'the panel under the window, in the main landmark, with its style');
+    }), ['window', 'main', 'visible', null], 'the panel under the window, in the main landmark, with its style');
     assert.deepEqual(page.errors, []);
   } finally {
     release();
