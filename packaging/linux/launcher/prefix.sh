@@ -85,6 +85,8 @@ place_work() {  # keep-user-folder (yes or no)
   own=$work/drive_c/users/$(id -un)
   if [ "$1" = yes ] && [ -d "$prefix/drive_c/users/$(id -un)" ] && [ ! -L "$prefix/drive_c/users/$(id -un)" ]; then
     rm -rf "$own" && mv "$prefix/drive_c/users/$(id -un)" "$own" || cannot_write "$own"
+    # The kept folder's links are as the old prefix had them.
+    [ -f "$prefix/$user_folders_mark" ] || rm -f "$work/$user_folders_mark"
   fi
   old=
   if [ -e "$prefix" ]; then
@@ -122,6 +124,8 @@ prepare() {  # mode
   registry_written "$work" ||
     fail_with "$exit_prepare_failed" "Wine не записал реестр папки $prefix. Сообщения Wine: $log"
   printf '%s\n' "$wine_version" >"$work/$record" || cannot_write "$work"
+  # A new prefix's user folders wineboot has pointed into this home itself.
+  [ "$1" != -i ] || : >"$work/$user_folders_mark" || cannot_write "$work"
   place_work no
 }
 
@@ -188,6 +192,7 @@ ready_prefix() {  # the launcher's arguments
     fi
     exec 9>&-
   fi
+  mend_user_folders
   # The resolution may have changed since the last start (winecfg).
   place_fonts "$prefix"
 }

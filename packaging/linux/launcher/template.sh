@@ -53,6 +53,49 @@ from_template() {  # keep-user-folder (yes or no)
         -e "s/^\"USERNAME\"=\"$made_as\"\$/\"USERNAME\"=\"$user\"/" "$work"/*.reg ||
       cannot_write "$work"
   fi
-  printf '%s\n' "$wine_version" >"$work/$record" && : >"$work/$linked_mark" || cannot_write "$work"
+  [ ! -d "$work/drive_c/users/$user" ] || point_user_folders "$work/drive_c/users/$user" all ||
+    cannot_write "$work/drive_c/users/$user"
+  printf '%s\n' "$wine_version" >"$work/$record" && : >"$work/$linked_mark" && : >"$work/$user_folders_mark" ||
+    cannot_write "$work"
   place_work "$1"
+}
+
+# Wine's user folders of the account (Desktop, Documents, ...), each a link to the account's
+# own folder of that kind, as Wine makes them for a new prefix: the folder that the desktop's
+# settings (user-dirs.dirs) or the usual name give, when it is there, the home otherwise.
+# The template's are empty folders; a folder that holds files stays as it is.
+user_folders="Desktop:DESKTOP Documents:DOCUMENTS Downloads:DOWNLOAD Music:MUSIC Pictures:PICTURES
+Videos:VIDEOS AppData/Roaming/Microsoft/Windows/Templates:TEMPLATES"
+# The prefix's user folders point into the account's home once this mark is there.
+user_folders_mark=.tervix-user-folders
+home_folder() {  # key usual-name
+  dir=
+  [ ! -r "$user_dirs" ] || dir=$(sed -n "s/^XDG_$1_DIR=\"\(.*\)\"\$/\1/p" "$user_dirs" 2>/dev/null | tail -n 1)
+  # shellcheck disable=SC2016 # user-dirs.dirs writes $HOME as it is
+  case $dir in '$HOME'*) dir=$HOME${dir#'$HOME'} ;; /*) ;; *) dir=$HOME/$2 ;; esac
+  [ -d "$dir" ] || dir=$HOME
+  echo "$dir"
+}
+point_user_folders() {  # user-folder all|outside: every one, or those whose link leaves the home
+  user_dirs=${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs
+  for entry in $user_folders; do
+    place=$1/${entry%:*}
+    if [ -L "$place" ]; then
+      if [ "$2" = outside ]; then
+        case $(readlink "$place") in "$HOME" | "$HOME"/*) continue ;; esac
+      fi
+      rm -f "$place" || return 1
+    elif [ -d "$place" ]; then
+      rmdir "$place" 2>/dev/null || continue
+    fi
+    ln -s "$(home_folder "${entry#*:}" "${place##*/}")" "$place" || return 1
+  done
+}
+# A prefix copied from the template of an earlier version has its user folders pointing
+# into the template maker's scratch folder, long gone: pointed into the home once.
+mend_user_folders() {
+  [ ! -f "$prefix/$user_folders_mark" ] || return 0
+  user_folder=$prefix/drive_c/users/$(id -un)
+  [ ! -d "$user_folder" ] || point_user_folders "$user_folder" outside || return 0
+  : >"$prefix/$user_folders_mark" 2>/dev/null || true
 }
