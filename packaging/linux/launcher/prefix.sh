@@ -70,7 +70,11 @@ remove_leftovers() {
     # server through it would end the prefix's own.
     if [ -L "$leftover" ]; then rm -f "$leftover"; continue; fi
     [ -d "$leftover" ] || continue
+    # Wine's server of a folder is found by the folder's inode, which a new work folder may be
+    # given again once this one is removed: this one's server must have ended by then, or the
+    # new folder's Wine would talk to it and its registry be written into the removed folder.
     WINEPREFIX=$leftover wineserver -k >/dev/null 2>&1 </dev/null 9>&- || true
+    WINEPREFIX=$leftover wineserver -w >/dev/null 2>&1 </dev/null 9>&- || true
     rm -rf "$leftover"
   done
 }
@@ -119,8 +123,9 @@ prepare() {  # mode
   tervix_dialog_font_registered "$work" ||
     wine_run_undisplayed "$work" wine reg import "Z:$dialog_font_reg" ||
     fail_with "$exit_prepare_failed" "Wine не смог записать шрифт окна в папку $prefix. Сообщения Wine: $log"
-  # Ending the server writes the registry now.
+  # Ending the server writes the registry; -w waits until it has ended.
   wine_run "$work" wineserver -k || true
+  wine_run "$work" wineserver -w || true
   registry_written "$work" ||
     fail_with "$exit_prepare_failed" "Wine не записал реестр папки $prefix. Сообщения Wine: $log"
   printf '%s\n' "$wine_version" >"$work/$record" || cannot_write "$work"
@@ -168,7 +173,10 @@ ready_prefix() {  # the launcher's arguments
     # A placed folder whose registry is not on disk: the server that made it still holds it
     # (the start that made it ended early) and writes it as it ends, or it was lost with its
     # server. While this start holds the lock no program runs on that server.
-    if prefix_recorded && ! registry_written "$prefix"; then wine_run "$prefix" wineserver -k || true; fi
+    if prefix_recorded && ! registry_written "$prefix"; then
+      wine_run "$prefix" wineserver -k || true
+      wine_run "$prefix" wineserver -w || true
+    fi
     if prefix_ready; then
       if [ -n "$waited" ] && [ "$waited_for" = "$*" ]; then
         say "Тервикс открывается в окне первого запуска."
@@ -176,7 +184,10 @@ ready_prefix() {  # the launcher's arguments
       fi
     else
       # A server kept from the older Wine would not talk to the newer one.
-      [ ! -d "$prefix" ] || wine_run "$prefix" wineserver -k || true
+      if [ -d "$prefix" ]; then
+        wine_run "$prefix" wineserver -k || true
+        wine_run "$prefix" wineserver -w || true
+      fi
       keep=no
       [ ! -f "$prefix/$record" ] || ! registry_written "$prefix" || keep=yes
       if template_usable && from_template "$keep"; then
