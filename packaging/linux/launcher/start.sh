@@ -32,13 +32,26 @@ recorded_server_runs() {
   case $1 in Z | X) return 1 ;; esac
   [ $# -ge 20 ] && shift 19 && [ "$1" = "$recorded_start" ]
 }
-check_session() {
+check_session() {  # the launcher's arguments
   session=$state/session
+  opened=$state/opened
+  start_args=$*
   exec 8>"$start_lock"
   # Another start's window may take a while under load; a start that waited that long leaves
-  # the server alone.
+  # the server alone. A start that waited for one started the same way (a double click)
+  # leaves the window to it, once it has opened.
   unrecorded=1
-  if flock -w 60 8; then
+  waited=
+  if ! flock -n 8; then
+    say "Тервикс уже запускается в другом окне: жду."
+    waited=1
+  fi
+  if [ -z "$waited" ] || flock -w 60 8; then
+    if [ -n "$waited" ] && [ "$(cat "$opened" 2>/dev/null)" = "$start_args" ]; then
+      say "Тервикс открывается в окне первого запуска."
+      exit 0
+    fi
+    : >"$opened" 2>/dev/null || true
     if recorded_server_runs; then
       unrecorded=
     elif server=$(prefix_server) && [ -n "$server" ]; then
@@ -46,12 +59,15 @@ check_session() {
       wine_run "$prefix" wineserver -k || true
     fi
   fi
-  [ -n "$unrecorded" ] || exec 8>&-
 }
+# Once the trainer's window is there: the server recorded, and the start lock left to the
+# next start, with what this one was started with.
 record_session() {
-  [ -n "$unrecorded" ] || return 0
-  { prefix_server >"$session.new" && mv -f "$session.new" "$session"; } 2>/dev/null || true
-  unrecorded=
+  printf '%s\n' "$start_args" >"$opened" 2>/dev/null || true
+  if [ -n "$unrecorded" ]; then
+    { prefix_server >"$session.new" && mv -f "$session.new" "$session"; } 2>/dev/null || true
+    unrecorded=
+  fi
   exec 8>&-
 }
 
