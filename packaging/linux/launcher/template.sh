@@ -6,8 +6,12 @@
 # start copies from it what is the user's own and links the rest.
 template=${TERVIX_TEMPLATE:-/var/lib/tervix/wine-template}
 case $template in /*) ;; *) template=$PWD/$template ;; esac
-# What a copy of the template takes beyond the template's own files, which are links to it.
-template_margin_kb=10240
+# What a first start writes, measured with Wine 8 (Debian 12): the copy, as much as the
+# template's own files (4.5 MB, 2.9 MB of it the registry), which the trainer's start leaves
+# as it was (4.5 MB in the home after the window closed). Asked for beside the copy, as the
+# safety margin: the registry once more, which Wine's server writes anew beside the old
+# files as it saves, and the log's 1 MB; 8.4 MB against the 4.5 MB written, a factor of 1.9.
+log_margin_kb=1024
 # The user whose name the template's registry and user folder carry.
 template_user_record=.tervix-template-user
 
@@ -34,7 +38,8 @@ template_usable() {
 # registry and the user folder are renamed from the template's user to this one.
 from_template() {  # keep-user-folder (yes or no)
   remove_leftovers
-  check_space "для папки Wine" $(($(du -sk "$template" | cut -f1) + template_margin_kb))
+  # (-l: the registry is counted twice, once in the template and once on its own.)
+  check_space "для папки Wine" $(($(du -skcl "$template" "$template"/*.reg | tail -n 1 | cut -f1) + log_margin_kb))
   new_work
   if ! cp -a --no-preserve=ownership "$template/drive_c" "$template/dosdevices" "$template"/*.reg \
     "$template/.update-timestamp" "$work/" 2>>"$log"; then
