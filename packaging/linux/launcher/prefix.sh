@@ -66,16 +66,11 @@ clean_up() {
 # left running would make its folder again.
 remove_leftovers() {
   for leftover in "$base"/wine.tervix-*; do
-    [ "$leftover" != "$work" ] || continue
     # The name a prefix of an older launcher was prepared under, a link to it: ending a
     # server through it would end the prefix's own.
     if [ -L "$leftover" ]; then rm -f "$leftover"; continue; fi
     [ -d "$leftover" ] || continue
-    # Wine's server of a folder is found by the folder's inode. A new work folder given the
-    # inode of a removed one whose server still ran (a killed start's) had its Wine talk to
-    # that server, which wrote the registry into the removed folder: the next preparation
-    # failed once. So the new work folder is made before the leftovers are removed, and
-    # their servers have ended before they are.
+    # Its server writes the registry into it as it ends: ended before it is removed.
     WINEPREFIX=$leftover wineserver -k >/dev/null 2>&1 </dev/null 9>&- || true
     WINEPREFIX=$leftover wineserver -w >/dev/null 2>&1 </dev/null 9>&- || true
     rm -rf "$leftover"
@@ -110,9 +105,9 @@ place_work() {  # keep-user-folder (yes or no)
 # Wine. The server ends once the registry is complete, which writes it; Wine's files are
 # linked once the trainer's window is there (link_prefix).
 prepare() {  # mode
-  new_work
   remove_leftovers
   check_space "для подготовки папки Wine" $(($(wine_files_kb) + prefix_margin_kb))
+  new_work
   if [ "$1" = -u ]; then
     cp -a "$prefix/." "$work/" || cannot_write "$work"
     rm -f "$work/$record" "$work/$linked_mark"

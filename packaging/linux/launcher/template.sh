@@ -37,10 +37,10 @@ template_usable() {
 # of the template afterwards (a template made anew, or removed, leaves it whole). The
 # registry and the user folder are renamed from the template's user to this one.
 from_template() {  # keep-user-folder (yes or no)
-  new_work
   remove_leftovers
   # (-l: the registry is counted twice, once in the template and once on its own.)
   check_space "для папки Wine" $(($(du -skcl "$template" "$template"/*.reg | tail -n 1 | cut -f1) + log_margin_kb))
+  new_work
   if ! cp -a --no-preserve=ownership "$template/drive_c" "$template/dosdevices" "$template"/*.reg \
     "$template/.update-timestamp" "$work/" 2>>"$log"; then
     rm -rf "$work"
