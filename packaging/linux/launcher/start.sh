@@ -111,8 +111,6 @@ run_trainer() {
     sleep 0.2
   done
   wait "$wine_pid" || status=$?
-  # A window seen only in its last moments.
-  [ -n "$window_seen" ] || ! trainer_window_shown || window_seen=1
 }
 
 # Ends the launcher: with 0 once the program has closed, its window having been there.

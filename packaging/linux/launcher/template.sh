@@ -85,6 +85,7 @@ point_user_folders() {  # user-folder all|outside: every one, or those whose lin
   user_dirs=${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs
   for entry in $user_folders; do
     place=$1/${entry%:*}
+    [ -d "${place%/*}" ] || continue
     if [ -L "$place" ]; then
       if [ "$2" = outside ]; then
         case $(readlink "$place") in "$HOME" | "$HOME"/*) continue ;; esac
