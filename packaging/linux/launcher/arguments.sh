@@ -13,7 +13,7 @@ Usage: tervix [--reference | --ansi | DIR]   tervix --help | --version
 $exit_no_display нет экрана; $exit_no_home нет домашней папки; $exit_no_wine нет Wine; $exit_no_locale нет русской локали;
 $exit_damaged_package пакет повреждён; $exit_no_space мало места; $exit_prepare_failed Wine не подготовил папку; $exit_wine_failed Wine не запустил программу;
 $exit_as_root запуск от имени root с чужой домашней папкой; $exit_cannot_write не удаётся записать в домашнюю папку;
-$exit_no_teacher_package для --reference нет пакета учителя tervix-teacher.
+$exit_no_teacher_package для --reference нет пакета учителя tervix-teacher; $exit_no_window Wine не показал окно Тервикса.
 EOF
 }
 

@@ -70,7 +70,9 @@ remove_leftovers() {
     # server through it would end the prefix's own.
     if [ -L "$leftover" ]; then rm -f "$leftover"; continue; fi
     [ -d "$leftover" ] || continue
+    # Its server writes the registry into it as it ends: ended before it is removed.
     WINEPREFIX=$leftover wineserver -k >/dev/null 2>&1 </dev/null 9>&- || true
+    WINEPREFIX=$leftover wineserver -w >/dev/null 2>&1 </dev/null 9>&- || true
     rm -rf "$leftover"
   done
 }
@@ -85,6 +87,8 @@ place_work() {  # keep-user-folder (yes or no)
   own=$work/drive_c/users/$(id -un)
   if [ "$1" = yes ] && [ -d "$prefix/drive_c/users/$(id -un)" ] && [ ! -L "$prefix/drive_c/users/$(id -un)" ]; then
     rm -rf "$own" && mv "$prefix/drive_c/users/$(id -un)" "$own" || cannot_write "$own"
+    # The kept folder's links are as the old prefix had them.
+    [ -f "$prefix/$user_folders_mark" ] || rm -f "$work/$user_folders_mark"
   fi
   old=
   if [ -e "$prefix" ]; then
@@ -117,11 +121,14 @@ prepare() {  # mode
   tervix_dialog_font_registered "$work" ||
     wine_run_undisplayed "$work" wine reg import "Z:$dialog_font_reg" ||
     fail_with "$exit_prepare_failed" "Wine не смог записать шрифт окна в папку $prefix. Сообщения Wine: $log"
-  # Ending the server writes the registry now.
+  # Ending the server writes the registry; -w waits until it has ended.
   wine_run "$work" wineserver -k || true
+  wine_run "$work" wineserver -w || true
   registry_written "$work" ||
     fail_with "$exit_prepare_failed" "Wine не записал реестр папки $prefix. Сообщения Wine: $log"
   printf '%s\n' "$wine_version" >"$work/$record" || cannot_write "$work"
+  # A new prefix's user folders wineboot has pointed into this home itself.
+  [ "$1" != -i ] || : >"$work/$user_folders_mark" || cannot_write "$work"
   place_work no
 }
 
@@ -164,7 +171,10 @@ ready_prefix() {  # the launcher's arguments
     # A placed folder whose registry is not on disk: the server that made it still holds it
     # (the start that made it ended early) and writes it as it ends, or it was lost with its
     # server. While this start holds the lock no program runs on that server.
-    if prefix_recorded && ! registry_written "$prefix"; then wine_run "$prefix" wineserver -k || true; fi
+    if prefix_recorded && ! registry_written "$prefix"; then
+      wine_run "$prefix" wineserver -k || true
+      wine_run "$prefix" wineserver -w || true
+    fi
     if prefix_ready; then
       if [ -n "$waited" ] && [ "$waited_for" = "$*" ]; then
         say "Тервикс открывается в окне первого запуска."
@@ -172,7 +182,10 @@ ready_prefix() {  # the launcher's arguments
       fi
     else
       # A server kept from the older Wine would not talk to the newer one.
-      [ ! -d "$prefix" ] || wine_run "$prefix" wineserver -k || true
+      if [ -d "$prefix" ]; then
+        wine_run "$prefix" wineserver -k || true
+        wine_run "$prefix" wineserver -w || true
+      fi
       keep=no
       [ ! -f "$prefix/$record" ] || ! registry_written "$prefix" || keep=yes
       if template_usable && from_template "$keep"; then
@@ -188,6 +201,7 @@ ready_prefix() {  # the launcher's arguments
     fi
     exec 9>&-
   fi
+  mend_user_folders
   # The resolution may have changed since the last start (winecfg).
   place_fonts "$prefix"
 }

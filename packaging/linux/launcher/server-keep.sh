@@ -39,3 +39,28 @@ choose_server_keep() {
     server_keep_seconds=$(setting server-keep-busy "$default_server_keep_busy")
   fi
 }
+
+# A class starts together: every start counted no other server at its start, and chose the
+# long keep. It is decided again as the window closes: when the machine is busy by then, a
+# process left behind ends the server after the short keep, unless by then a trainer of the
+# prefix runs again or a start is under way (it holds the start lock).
+trainer_runs() {
+  for comm in $(grep -lx 'tervix\.exe' /proc/[0-9]*/comm 2>/dev/null || true); do
+    tr '\0' '\n' 2>/dev/null <"${comm%/comm}/environ" | grep -qxF "WINEPREFIX=$prefix" && return 0
+  done
+  return 1
+}
+shorten_server_keep() {
+  [ "$(other_accounts_with_server)" -ge "$busy_accounts" ] || return 0
+  busy_keep=$(setting server-keep-busy "$default_server_keep_busy")
+  [ "$busy_keep" -lt "$server_keep_seconds" ] || return 0
+  printf 'tervix: %s other accounts keep a Wine server: this one ends in %s s\n' \
+    "$(other_accounts_with_server)" "$busy_keep" >>"$log" 2>/dev/null || true
+  (
+    trap '' HUP
+    sleep "$busy_keep"
+    exec 8>"$start_lock"
+    flock -n 8 || exit 0
+    trainer_runs || wine_run "$prefix" wineserver -k
+  ) >/dev/null 2>&1 </dev/null 9>&- &
+}
