@@ -15,9 +15,10 @@ inline const std::string kWorksheet = "Рабочий лист.pdf";
 inline const std::string kAnswerKey = "Ответы к рабочему листу.pdf";
 inline const std::string kHandout = "Обозначения элементов.pdf";
 
-// The payload keeps each audience's documents apart: the key among the teacher's.
+// The payload keeps each audience's documents apart: the key and the handout, which answers
+// the worksheet, among the teacher's.
 inline std::string Path(const std::string& name) {
-  return ArtDir() + (name == kAnswerKey ? "/teacher/" : "/docs/") + name;
+  return ArtDir() + (name == kAnswerKey || name == kHandout ? "/teacher/" : "/docs/") + name;
 }
 
 // What a command writes to its standard output; empty when it fails.
