@@ -33,8 +33,9 @@ const kTwoLetterWords = 'на|по|из|от|до|за|не|ни|но|об|во|
 Typograf.addRule({
   name: 'ru/nbsp/afterTwoLetterWord',
   handler: (text) => text.replace(
-    new RegExp(`(^|[^А-ЯЁа-яёA-Za-z\u2011-])(${kTwoLetterWords}|${kTwoLetterWords.replace(/(^|\|)(.)/g, (m, bar, c) => bar + c.toUpperCase())}) (?=[А-ЯЁа-яё«(0-9A-Z¬])`, 'g'),
-    `$1$2${kNoBreakSpace}`),
+    // The word before is looked behind, not taken, so that «не на» binds both words.
+    new RegExp(`(?<=^|[^А-ЯЁа-яёA-Za-z\u2011-])(${kTwoLetterWords}|${kTwoLetterWords.replace(/(^|\|)(.)/g, (m, bar, c) => bar + c.toUpperCase())}) (?=[А-ЯЁа-яё«(0-9A-Z¬])`, 'g'),
+    `$1${kNoBreakSpace}`),
 });
 
 const kWordJoiner = '\u2060';
