@@ -1,12 +1,14 @@
 // The pupils' worksheet: a variant four pages. The first sheet, printed on both sides, is the
 // elements: the first page teaches the inverter and asks about two elements, the second
-// about the other two and the foreign symbols. Then the sheet «Схемы» and, for grade 10, the
-// sheet «Универсальность И-НЕ» (circuit_sheets.cpp). Every table is left for the pupils.
+// about the other two and the foreign symbols. Then the sheet «Схемы», for grade 10 the
+// sheet «Универсальность И-НЕ» (circuit_sheets.cpp), and the exam's two sheets «К экзамену»
+// (exam_sheets.cpp). Every table is left for the pupils.
 
 #include <string>
 
 #include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
+#include "tools/art/exam_sheets.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
 #include "tools/art/worksheet_variants.h"
@@ -94,8 +96,9 @@ void DrawForeignTask(cairo_t* cr, const Variant& v, double y) {
   }
 }
 
-// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet.
-constexpr int kVariantPages = 4;
+// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet;
+// the exam's sheet, both sides.
+constexpr int kVariantPages = 6;
 
 std::string Footer(const Variant& v, int page) {
   return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
@@ -118,6 +121,8 @@ void DrawVariant(cairo_t* cr, const Variant& v) {
 
   DrawCircuitSheet(cr, v, 3, kVariantPages);
   DrawNandSheet(cr, v, 4, kVariantPages);
+  DrawOgeSheet(cr, v, 5, kVariantPages);
+  DrawEgeSheet(cr, v, 6, kVariantPages);
 }
 
 }  // namespace
