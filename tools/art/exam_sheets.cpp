@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/art/circuit_sheets.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet_variants.h"
 
@@ -22,11 +23,6 @@ constexpr char kAnswerLabel[] = "Ответ:";
 constexpr double kAnswerLineEndPt = kMarginPt + 220;
 constexpr double kFragmentCellPt = 20;
 constexpr TextStyle kFragmentHeadStyle{true, 8};
-
-std::string PageFooter(const Variant& v, int page, int pages) {
-  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из " + std::to_string(pages);
-}
 
 // «Ответ:» and a line to write on, under a task; returns the baseline after it.
 double AnswerLine(cairo_t* cr, double y) {

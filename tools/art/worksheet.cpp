@@ -100,23 +100,18 @@ void DrawForeignTask(cairo_t* cr, const Variant& v, double y) {
 // the exam's sheet, both sides.
 constexpr int kVariantPages = 6;
 
-std::string Footer(const Variant& v, int page) {
-  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из " + std::to_string(kVariantPages);
-}
-
 void DrawVariant(cairo_t* cr, const Variant& v) {
   double y = DrawHeader(cr, v) + 2;
   y = DrawInverter(cr, y) + 14;
   y = DrawElementTask(cr, v, v.tasks[0], 1, y) + 6;
   DrawElementTask(cr, v, v.tasks[1], 2, y);
-  DrawFooter(cr, Footer(v, 1));
+  DrawFooter(cr, PageFooter(v, 1, kVariantPages));
   cairo_show_page(cr);
 
   y = DrawElementTask(cr, v, v.tasks[2], 3, kMarginPt) + 6;
   y = DrawElementTask(cr, v, v.tasks[3], 4, y) + 10;
   DrawForeignTask(cr, v, y);
-  DrawFooter(cr, Footer(v, 2));
+  DrawFooter(cr, PageFooter(v, 2, kVariantPages));
   cairo_show_page(cr);
 
   DrawCircuitSheet(cr, v, 3, kVariantPages);
