@@ -43,12 +43,16 @@ const kWordJoiner = '\u2060';
 // A formula, «Y = X1 ∨ X2», «X1 = 1», «X1 ↓ X2», «420 × 395», stays on one line: the spaces
 // around its operators do not break. The Sheffer stroke «|» is a character after which a
 // line may break even before a non-breaking space, so a word joiner holds it to what
-// follows. An arrow is kept with what stands before it.
+// follows. An arrow is kept with what stands before it, and between the variables of a
+// formula («x → y») with what follows too; the comparisons and the equivalence of a
+// formula («x < 7», «x ≡ y») as the other signs.
 Typograf.addRule({
   name: 'ru/nbsp/formula',
   handler: (text) => text
     .replace(/ (&amp;|[=∨∧·&↓⊕×+]) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
     .replace(/ \| (?=\S)/g, `${kNoBreakSpace}|${kWordJoiner}${kNoBreakSpace}`)
+    .replace(/ ([≡<>≤≥]|&lt;|&gt;) (?=\S)/g, `${kNoBreakSpace}$1${kNoBreakSpace}`)
+    .replace(/([A-Za-z0-9)]) → (?=[¬(A-Za-z0-9])/g, `$1${kNoBreakSpace}→${kNoBreakSpace}`)
     .replace(/ → /g, `${kNoBreakSpace}→ `),
 });
 

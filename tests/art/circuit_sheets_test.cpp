@@ -29,8 +29,8 @@ namespace {
 using namespace documents;
 using circuits::Circuit;
 
-constexpr int kVariantPages = 4;
-constexpr int kKeyPages = 3;
+constexpr int kVariantPages = 6;
+constexpr int kKeyPages = 4;
 constexpr int kCircuitPage = 2;
 constexpr int kNandPage = 3;
 

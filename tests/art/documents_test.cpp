@@ -50,14 +50,15 @@ std::string PageCount(const std::string& name) {
   return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? m[1].str() : "";
 }
 
-// A variant's pages: the elements' sheet (front and back), «Схемы», «Универсальность И-НЕ».
-constexpr int kVariantPages = 4;
+// A variant's pages: the elements' sheet (front and back), «Схемы», «Универсальность И-НЕ»,
+// the exam's sheet (front and back).
+constexpr int kVariantPages = 6;
 std::size_t PageOf(const art::Variant& v, int page) { return kVariantPages * (v.number - 1) + page; }
-// The key's pages of a variant: the elements, «Схемы», «Универсальность И-НЕ».
-constexpr int kKeyPages = 3;
+// The key's pages of a variant: the elements, «Схемы», «Универсальность И-НЕ», «К экзамену».
+constexpr int kKeyPages = 4;
 std::size_t KeyPageOf(const art::Variant& v, int page) { return kKeyPages * (v.number - 1) + page; }
 
-TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
+TEST(Worksheet, IsTwoVariantsOfSixPagesEach) {
   EXPECT_EQ(PageCount(kWorksheet), std::to_string(2 * kVariantPages));
   const std::vector<std::string> pages = Pages(kWorksheet, "-raw");
   ASSERT_EQ(pages.size(), 2u * kVariantPages);
@@ -70,7 +71,7 @@ TEST(Worksheet, IsTwoVariantsOfFourPagesEach) {
     EXPECT_NE(front.find("Фамилия, имя:"), std::string::npos);
     for (int page = 0; page < kVariantPages; ++page) {
       EXPECT_NE(Flat(pages[PageOf(v, page)]).find("Вариант " + std::to_string(v.number) + " · страница " +
-                                                   std::to_string(page + 1) + " из 4"),
+                                                   std::to_string(page + 1) + " из " + std::to_string(kVariantPages)),
                 std::string::npos) << "page " << page + 1;
     }
     EXPECT_NE(Flat(pages[PageOf(v, 2)]).find("Рабочий лист «Схемы»"), std::string::npos);
@@ -299,7 +300,7 @@ std::vector<std::vector<std::string>> DigitRows(const Block& block) {
   return rows;
 }
 
-TEST(AnswerKey, IsThreePagesAVariantForTheTeacher) {
+TEST(AnswerKey, IsFourPagesAVariantForTheTeacher) {
   EXPECT_EQ(PageCount(kAnswerKey), std::to_string(2 * kKeyPages));
   const std::vector<std::string> pages = Pages(kAnswerKey, "-raw");
   ASSERT_EQ(pages.size(), 2u * kKeyPages);
@@ -506,12 +507,15 @@ TEST(Documents, KeepRussianTypography) {
 TEST(Documents, AreBlackAndWhite) {
   for (const std::string& name : {kWorksheet, kAnswerKey, kHandout}) {
     const std::string prefix = ScratchDir() + "/page";
-    std::filesystem::remove_all(ScratchDir() + "/pages");
-    ASSERT_EQ(std::system(("pdftoppm -r 50 '" + Path(name) + "' '" + prefix + "'").c_str()), 0);
     const int pages = std::stoi(PageCount(name));
     for (int page = 1; page <= pages; ++page) {
       SCOPED_TRACE(name + ", page " + std::to_string(page));
-      std::ifstream file(prefix + "-" + std::to_string(page) + ".ppm", std::ios::binary);
+      // A page at a time into one file: pdftoppm pads the numbers of its files to the count
+      // of the pages.
+      const std::string number = std::to_string(page);
+      ASSERT_EQ(std::system(("pdftoppm -r 50 -singlefile -f " + number + " -l " + number + " '" +
+                             Path(name) + "' '" + prefix + "'").c_str()), 0);
+      std::ifstream file(prefix + ".ppm", std::ios::binary);
       std::string magic;
       int width = 0, height = 0, depth = 0;
       file >> magic >> width >> height >> depth;

@@ -38,6 +38,8 @@ constexpr Case kCases[] = {
     {"X1 ∧ X2", "X1~∧~X2"},
     {"Y = X1 & X2 + X3", "Y~=~X1~&~X2~+~X3"},                 // the other notations too
     {"ИЛИ с НЕ", "ИЛИ с~НЕ"},
+    {"(¬x ∨ z) ≡ ¬y → w", "(¬x~∨~z)~≡~¬y~→~w"},               // the exam's signs
+    {"НЕ (x < 7) И (x ≥ 3)", "НЕ~(x~<~7) И~(x~≥~3)"},        // a statement's НЕ and comparisons
     {"одно", "одно"},
 };
 

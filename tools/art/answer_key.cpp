@@ -1,11 +1,13 @@
 // The answer key of the worksheet, for the teacher alone: a page a variant with the
 // inverter's table, every element's table filled by the program's own rules, the answers
-// to the questions computed from the catalogue, and the names of the foreign symbols.
+// to the questions computed from the catalogue, and the names of the foreign symbols; then
+// the keys of the circuits' sheets and of the exam sheets.
 
 #include <string>
 
 #include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
+#include "tools/art/exam_sheets.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
 #include "tools/art/worksheet_variants.h"
@@ -69,6 +71,7 @@ bool MakeAnswerKey(const std::filesystem::path& path) {
       DrawVariantKey(cr, v);
       DrawCircuitSheetKey(cr, v);
       DrawNandSheetKey(cr, v);
+      DrawExamSheetsKey(cr, v);
     }
   });
 }

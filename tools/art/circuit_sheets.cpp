@@ -67,11 +67,6 @@ int RowInputsIndex(const Variant& v, const Circuit& c, int row) {
   return v.tableRows[0] == 0 ? row : circuits::RowCount(c) - 1 - row;
 }
 
-std::string PageFooter(const Variant& v, int page, int pages) {
-  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из " + std::to_string(pages);
-}
-
 // A circuit at paper size with its top left corner at (left, top); returns its height.
 double DrawPaperCircuit(cairo_t* cr, const Circuit& c, double left, double top) {
   cairo_save(cr);
@@ -143,6 +138,11 @@ std::string TaskHeading(const Variant& v, int number, UniversalTask task) {
 }
 
 }  // namespace
+
+std::string PageFooter(const Variant& v, int page, int pages) {
+  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
+         std::to_string(page) + " из " + std::to_string(pages);
+}
 
 const Circuit& CatalogueCircuit(std::string_view id) {
   const Circuit* c = circuits::FindCircuit(id);

@@ -38,6 +38,9 @@ std::string UniversalTaskFormula(UniversalTask task);
 // variant naming a missing circuit is a fault of the sources.
 const circuits::Circuit& CatalogueCircuit(std::string_view id);
 
+// The foot of a pupil's page: «Тервикс» · Вариант 1 · страница 3 из 6».
+std::string PageFooter(const Variant& v, int page, int pages);
+
 // A page each, drawn onto the current page and shown.
 void DrawCircuitSheet(cairo_t* cr, const Variant& v, int page, int pages);
 void DrawNandSheet(cairo_t* cr, const Variant& v, int page, int pages);

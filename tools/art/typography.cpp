@@ -40,7 +40,8 @@ bool IsOneLetter(const std::string& word) {
 
 // The prepositions, conjunctions and particles of two letters, which Russian typography
 // keeps with the word after them as it keeps the one-letter ones; as a sentence begins, too.
-constexpr std::array<const char*, 28> kTwoLetterWords{
+constexpr std::array<const char*, 29> kTwoLetterWords{
+    "НЕ",  // of a statement, «НЕ (x < 7)»: it stays with the bracket it negates
     "на", "по", "из", "от", "до", "за", "не", "ни", "но", "об", "во", "ко", "со", "да",
     "На", "По", "Из", "От", "До", "За", "Не", "Ни", "Но", "Об", "Во", "Ко", "Со", "Да"};
 
@@ -52,7 +53,8 @@ bool IsShortWord(const std::string& word) {
   return false;
 }
 
-constexpr std::array<const char*, 9> kGluedSigns{"=", "∨", "∧", "·", "&", "+", "↓", "|", "—"};
+constexpr std::array<const char*, 16> kGluedSigns{"=", "∨", "∧", "·", "&", "+", "↓", "|", "→",
+                                                  "≡", "⊕", "<", ">", "≤", "≥", "—"};
 
 bool IsSign(const std::string& word, bool dashOnly) {
   if (dashOnly) return word.rfind("—", 0) == 0;

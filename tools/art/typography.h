@@ -13,7 +13,7 @@ inline constexpr char kNoBreakSpace[] = "\u00A0";
 
 // The text with a non-breaking space after every one-letter word and two-letter preposition,
 // conjunction or particle, before every dash, and around the signs of a formula
-// (=, ∨, ∧, ·, &, +, ↓, |).
+// (=, ∨, ∧, ·, &, +, ↓, |, →, ≡, ⊕ and the comparisons <, >, ≤, ≥).
 std::string Typeset(const std::string& text);
 
 }  // namespace art

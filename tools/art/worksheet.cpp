@@ -1,12 +1,14 @@
 // The pupils' worksheet: a variant four pages. The first sheet, printed on both sides, is the
 // elements: the first page teaches the inverter and asks about two elements, the second
-// about the other two and the foreign symbols. Then the sheet «Схемы» and, for grade 10, the
-// sheet «Универсальность И-НЕ» (circuit_sheets.cpp). Every table is left for the pupils.
+// about the other two and the foreign symbols. Then the sheet «Схемы», for grade 10 the
+// sheet «Универсальность И-НЕ» (circuit_sheets.cpp), and the exam's two sheets «К экзамену»
+// (exam_sheets.cpp). Every table is left for the pupils.
 
 #include <string>
 
 #include "tools/art/circuit_sheets.h"
 #include "tools/art/elements.h"
+#include "tools/art/exam_sheets.h"
 #include "tools/art/paper.h"
 #include "tools/art/worksheet.h"
 #include "tools/art/worksheet_variants.h"
@@ -94,30 +96,28 @@ void DrawForeignTask(cairo_t* cr, const Variant& v, double y) {
   }
 }
 
-// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet.
-constexpr int kVariantPages = 4;
-
-std::string Footer(const Variant& v, int page) {
-  return "«Тервикс» · Вариант " + std::to_string(v.number) + " · страница " +
-         std::to_string(page) + " из " + std::to_string(kVariantPages);
-}
+// A variant's pages: the elements on one sheet, both sides; the circuits; the NAND sheet;
+// the exam's sheet, both sides.
+constexpr int kVariantPages = 6;
 
 void DrawVariant(cairo_t* cr, const Variant& v) {
   double y = DrawHeader(cr, v) + 2;
   y = DrawInverter(cr, y) + 14;
   y = DrawElementTask(cr, v, v.tasks[0], 1, y) + 6;
   DrawElementTask(cr, v, v.tasks[1], 2, y);
-  DrawFooter(cr, Footer(v, 1));
+  DrawFooter(cr, PageFooter(v, 1, kVariantPages));
   cairo_show_page(cr);
 
   y = DrawElementTask(cr, v, v.tasks[2], 3, kMarginPt) + 6;
   y = DrawElementTask(cr, v, v.tasks[3], 4, y) + 10;
   DrawForeignTask(cr, v, y);
-  DrawFooter(cr, Footer(v, 2));
+  DrawFooter(cr, PageFooter(v, 2, kVariantPages));
   cairo_show_page(cr);
 
   DrawCircuitSheet(cr, v, 3, kVariantPages);
   DrawNandSheet(cr, v, 4, kVariantPages);
+  DrawOgeSheet(cr, v, 5, kVariantPages);
+  DrawEgeSheet(cr, v, 6, kVariantPages);
 }
 
 }  // namespace

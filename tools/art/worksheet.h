@@ -8,8 +8,8 @@
 
 namespace art {
 
-// Four pages a variant: the elements on one sheet printed on both sides, the circuits and
-// the NAND sheet; no answers on them.
+// Six pages a variant: the elements on one sheet printed on both sides, the circuits, the
+// NAND sheet and the exam's sheet, both sides; no answers on them.
 bool MakeWorksheet(const std::filesystem::path& path);
 
 // The tables and answers of both variants, for the teacher alone.
