@@ -80,11 +80,14 @@ inline bool InForm(const Task& t, std::string_view text) {
 }
 
 inline std::string Hint(const Task& t) {
-  if (t.kind != Kind::kEge) return "Ответ — одно целое число, только цифры (и минус перед ними, если нужен): например, 11.";
+  // No example answer: an example could be the answer itself.
+  if (t.kind != Kind::kEge) {
+    return "Ответ — одно целое число: только цифры, перед отрицательным минус, без «x =», точек и пробелов.";
+  }
   std::string letters;
-  for (std::string_view name : t.ege.variables) letters += name;
-  return "Ответ — " + std::to_string(letters.size()) + " строчные буквы (" + letters +
-         ") в порядке столбцов, каждая по разу, без пробелов и запятых: например, " + letters + ".";
+  for (std::string_view name : t.ege.variables) letters += std::string(letters.empty() ? "" : ", ") + std::string(name);
+  return "Ответ — " + std::to_string(t.ege.variables.size()) + " строчные латинские буквы " + letters +
+         " в порядке столбцов, каждая по разу, без пробелов и запятых.";
 }
 
 struct Round {

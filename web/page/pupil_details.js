@@ -79,9 +79,10 @@ const tervixPupil = (() => {
       state.round = round;
       store(roundKey, state);
     };
-    const begin = () => {
+    // The details go into the result code: asked for the element round alone.
+    const begin = (withDetails) => {
       state = { startedAt: Date.now() };
-      showDetails(true);
+      showDetails(withDetails);
     };
     // The round's result, made once when it ends and kept with it: a reload shows the same one.
     // The exam round has no code: the code's bits are the element round's tasks.
@@ -116,7 +117,7 @@ const tervixPupil = (() => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), kMinuteMs);
     });
-    showDetails(!state.round || /:$/.test(state.round));
+    showDetails(!state.round || (/:$/.test(state.round) && !/^exam-/.test(state.round)));
     return { keep, begin, showResult, hideResult, kept: () => (state.round ? state : null) };
   };
   return { attach };

@@ -391,7 +391,7 @@ const tervixQuiz = (() => {
     const begin = () => {
       root.dataset.round = kind;
       round().begin(seed());
-      pupil.begin();
+      pupil.begin(kind === 'elements');
       reported = false;
       feedback.textContent = '';
       keep();

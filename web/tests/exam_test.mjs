@@ -62,8 +62,8 @@ const play = async (frame, { page, look = false } = {}) => {
     for (const form of plan[i].forms) {
       await frame.fill('#exam-input', form);
       await frame.press('#exam-input', 'Enter');
-      await frame.locator('#quiz-feedback', { hasText: 'не так, как на экзамене' }).waitFor();
-      assert.match(await frame.locator('#quiz-feedback').textContent(), new RegExp(`^Задание ${i + 1}: .*например`));
+      await frame.locator('#quiz-feedback', { hasText: "не так, как на экзамене" }).waitFor();
+      assert.match(await frame.locator('#quiz-feedback').textContent(), new RegExp(`^Задание ${i + 1}: .*${tasks[i].kind === 2 ? 'строчные латинские буквы' : 'одно целое число'}`));
       assert.equal(await frame.locator('#progress').textContent(), `осталось ${tasks.length - i} из ${tasks.length}`, 'not counted');
       assert.equal(await frame.evaluate(() => document.activeElement.id), 'exam-input', 'asked again');
     }
@@ -97,6 +97,8 @@ for (const viewport of [{ width: 420, height: 460 }, { width: 360, height: 640 }
     await page.getByText('Проверь себя', { exact: true }).click();
     await page.getByText('Как на экзамене', { exact: true }).click();
     assert.equal(await page.locator('#window').isVisible(), false, 'the window gives its room to the words');
+    // The pupil's details go into the element round's code: not asked here.
+    assert.equal(await page.locator('#pupil').isVisible(), false);
     await play(page.mainFrame(), { page, look: true });
     await audit(page, 'the end');
     // Outside a platform the result code is the element round's alone: none for this round.
