@@ -159,16 +159,19 @@ struct Round {
   }
   int Score() const { return (200 * RightCount() + kTaskCount) / (2 * kTaskCount); }
 
-  // What a learning platform keeps: "exam-SEED:RESULTS", one digit a task answered (1 right,
-  // 0 wrong, '-' not done). The texts typed are not kept: the platform has them with each answer.
+  // What a learning platform keeps: "exam-SEED:GIVEN", the answers typed, in the order asked,
+  // between commas, '-' for a task not done. An answer in the exam's form holds no comma,
+  // colon or semicolon, so the text needs no escaping; right or wrong is found again.
   std::string Saved() const {
     std::string text = "exam-" + Hex(seed, 8) + ":";
     for (int i = 0; i < kTaskCount && results[i] != kNoAnswer; ++i) {
-      text += results[i] == kNotDone ? '-' : static_cast<char>('0' + results[i]);
+      text += (i ? "," : "") + (results[i] == kNotDone ? std::string("-") : given[i]);
     }
     return text;
   }
 
+  // Makes the saved round again; anything damaged (a bad seed, too many answers, an answer not
+  // in its task's form) restores nothing and says so.
   bool Restore(std::string_view text) {
     constexpr std::string_view kPrefix = "exam-";
     if (text.substr(0, kPrefix.size()) != kPrefix || text.size() < kPrefix.size() + 9) return false;
@@ -181,20 +184,27 @@ struct Round {
       if (digit < 0) return false;
       savedSeed = savedSeed << 4 | static_cast<std::uint32_t>(digit);
     }
-    const std::string_view kept = text.substr(9);
-    if (kept.size() > static_cast<std::size_t>(kTaskCount)) return false;
+    std::string_view kept = text.substr(9);
     Round made;
     made.Begin(savedSeed);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-      if (kept[i] == '-') {
-        if (kept.size() != static_cast<std::size_t>(kTaskCount)) return false;
-        made.results[i] = kNotDone;
+    int count = 0;
+    // Every item between commas, an empty one among them (which is in no task's form).
+    for (std::size_t at = 0; !kept.empty() && at != std::string_view::npos; ++count) {
+      if (count == kTaskCount) return false;
+      const std::size_t comma = kept.find(',', at);
+      const std::string_view item = kept.substr(at, comma == std::string_view::npos ? comma : comma - at);
+      at = comma == std::string_view::npos ? comma : comma + 1;
+      if (item == "-") {
+        made.results[count] = kNotDone;
         continue;
       }
-      if ((i > 0 && made.results[i - 1] == kNotDone) || (kept[i] != '0' && kept[i] != '1')) return false;
-      made.results[i] = kept[i] - '0';
+      if ((count > 0 && made.results[count - 1] == kNotDone) || !InForm(made.tasks[count], item)) return false;
+      made.given[count] = std::string(item);
+      made.results[count] = item == made.tasks[count].Answer() ? kRight : kWrong;
     }
-    made.current = static_cast<int>(kept.size());
+    // Not done: only a broken-off round's tail, to its end.
+    if (count > 0 && count < kTaskCount && made.results[count - 1] == kNotDone) return false;
+    made.current = count;
     *this = made;
     return true;
   }

@@ -89,20 +89,29 @@ TEST(ExamRound, CountsOnlyTheFirstAnswerAndKeepsTheRoundForThePlatform) {
   const std::string wrong = std::to_string(std::stol(round.Current().Answer()) - 1);
   EXPECT_EQ(round.Answer(wrong), exam_round::kWrong);
   ASSERT_TRUE(round.Advance());
-  EXPECT_EQ(round.Saved(), "exam-deadbeef:10");
+  const std::string first = round.tasks[0].Answer();
+  EXPECT_EQ(round.Saved(), "exam-deadbeef:" + first + "," + wrong);
   Round again;
   ASSERT_TRUE(again.Restore(round.Saved()));
   EXPECT_EQ(again.current, 2);
   EXPECT_EQ(again.RightCount(), 1);
+  EXPECT_EQ(again.given[1], wrong);
   EXPECT_EQ(again.tasks[5].Answer(), round.tasks[5].Answer());
   ASSERT_TRUE(round.Abort());
   EXPECT_TRUE(round.Over());
   EXPECT_EQ(round.Score(), 10);
-  EXPECT_EQ(round.Saved(), "exam-deadbeef:10--------");
-  EXPECT_TRUE(again.Restore(round.Saved()));
-  for (const char* damaged : {"exam-deadbeef:102", "exam-deadbeeg:1", "deadbeef:10", "exam-deadbeef:1-", "exam-deadbeef:11111111111"}) {
-    EXPECT_FALSE(again.Restore(damaged)) << damaged;
-  }
+  EXPECT_EQ(round.Saved(), "exam-deadbeef:" + first + "," + wrong + ",-,-,-,-,-,-,-,-");
+  ASSERT_TRUE(again.Restore(round.Saved()));
+  EXPECT_TRUE(again.Over());
+  EXPECT_EQ(again.Saved(), round.Saved());
+  ASSERT_TRUE(again.Restore("exam-deadbeef:"));
+  EXPECT_EQ(again.current, 0);
+  const std::string damaged[] = {
+      "exam-deadbeeg:" + first, "deadbeef:" + first, "exam-deadbeef:" + first + ",-",
+      "exam-deadbeef:x = " + first, "exam-deadbeef:" + first + ",", "exam-deadbeef:,",
+      "exam-deadbeef:" + first + ",-,1,-,-,-,-,-,-,-",
+      "exam-deadbeef:" + first + ",1,1,1,1,1,1,1,1,1,1"};
+  for (const std::string& text : damaged) EXPECT_FALSE(again.Restore(text)) << text;
   EXPECT_NE(exam_round::Review(round, 1).find("ваш ответ " + wrong), std::string::npos);
   EXPECT_NE(exam_round::Review(round, 2).find("без ответа"), std::string::npos);
 }

@@ -53,8 +53,8 @@ const audit = async (page, where) => {
 };
 
 // Plays the round from the task it shows to its end; audits and photographs on the way.
-const play = async (frame, { page, look = false } = {}) => {
-  for (let i = 0; i < tasks.length; i += 1) {
+const play = async (frame, { page, look = false, from = 0, to = tasks.length } = {}) => {
+  for (let i = from; i < to; i += 1) {
     await frame.locator('h1:visible', { hasText: `Задание ${i + 1} из ${tasks.length}` }).waitFor();
     assert.equal(await frame.locator('#exam-table').isVisible(), tasks[i].kind === 2, `task ${i + 1}: the table`);
     if (tasks[i].kind === 2) assert.equal(await frame.locator('#exam-table tbody tr').count(), tasks[i].rows);
@@ -77,6 +77,7 @@ const play = async (frame, { page, look = false } = {}) => {
     const verdict = plan[i].right ? `Задание ${i + 1}: верно, ${tasks[i].answer}.`
       : `Задание ${i + 1}: неверно. Верный ответ: ${tasks[i].answer}.`;
     await frame.locator('#quiz-feedback', { hasText: verdict }).waitFor();
+    if (i === to - 1 && to < tasks.length) return;
     if (i < tasks.length - 1) {
       // Nothing moves by itself: «Дальше» has the focus.
       assert.equal(await frame.evaluate(() => document.activeElement.id), 'quiz-next');
@@ -111,7 +112,7 @@ for (const viewport of [{ width: 420, height: 460 }, { width: 360, height: 640 }
   });
 }
 
-test('the exam round in the test LMS: its score, every counted answer an interaction with the text typed', async () => {
+test('the exam round in the test LMS, two sessions: its score, every counted answer an interaction with the text typed', async () => {
   const { folder: site, remove } = scormSite(packageFile);
   const server = await serve(site);
   try {
@@ -120,10 +121,21 @@ test('the exam round in the test LMS: its score, every counted answer an interac
     await page.evaluate(() => { document.getElementById('sco').width = 800; document.getElementById('sco').height = 880;
       window.startSession({ cmi: { student_data: { mastery_score: '80' } } }); });
     await page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
-    const frame = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
+    const ready = () => page.waitForFunction(() => document.getElementById('sco').contentDocument?.documentElement?.dataset.quizReady === 'true');
+    let frame = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
     await frame.getByText('Проверь себя', { exact: true }).click();
     await frame.getByText('Как на экзамене', { exact: true }).click();
-    await play(frame);
+    // The first session stops after four answers; the second goes on at task 5 of the same round.
+    await play(frame, { to: 4 });
+    const saved = await page.evaluate(() => window.endSession());
+    assert.equal(saved.cmi.core.lesson_status, 'incomplete');
+    assert.match(saved.cmi.suspend_data, new RegExp(`;mode:quiz;round:exam-${examSeed.toString(16).padStart(8, '0')}:${plan.slice(0, 4).map((p) => p.typed).join(',')}$`));
+    await page.evaluate((kept) => window.startSession({ cmi: { ...kept.cmi, student_data: { mastery_score: '80' } } }), saved);
+    await ready();
+    frame = page.frames().find((f) => f.url().endsWith('sco/tervix.html'));
+    assert.equal(await frame.locator('#progress').textContent(), 'осталось 6 из 10');
+    assert.equal(await frame.evaluate(() => document.querySelector('#quiz-kind input:checked').value), 'exam');
+    await play(frame, { from: 4 });
     // Final in the attempt: no new round, no other kind to choose.
     assert.equal(await frame.locator('#quiz-again').isVisible(), false);
     assert.equal(await frame.locator('#quiz-attempt').isVisible(), true);
@@ -132,7 +144,7 @@ test('the exam round in the test LMS: its score, every counted answer an interac
     const score = Math.round((100 * rightCount) / tasks.length);
     assert.equal(Number(kept.cmi.core.score.raw), score);
     assert.equal(kept.cmi.core.lesson_status, score >= 80 ? 'passed' : 'failed');
-    assert.match(kept.cmi.suspend_data, new RegExp(`round:exam-${examSeed.toString(16).padStart(8, '0')}:[01]{10}$`));
+    assert.match(kept.cmi.suspend_data, new RegExp(`round:exam-${examSeed.toString(16).padStart(8, '0')}:${plan.map((p) => p.typed).join(',')}$`));
     const interactions = Object.values(kept.cmi.interactions ?? {}).filter((i) => i && typeof i === 'object' && 'id' in i)
       .map((i) => ({ id: i.id, type: i.type, response: i.student_response, pattern: i.correct_responses?.['0']?.pattern, result: i.result }));
     assert.deepEqual(interactions, tasks.map((task, i) => ({
