@@ -72,7 +72,10 @@ const play = async (frame, { page, look = false, from = 0, to = tasks.length } =
       await page.screenshot({ path: join(shots, `exam-ege-${page.viewportSize().width}.png`), fullPage: true });
     }
     if (look && i === 0) await page.screenshot({ path: join(shots, `exam-oge-${page.viewportSize().width}.png`), fullPage: true });
-    await frame.fill('#exam-input', plan[i].typed);
+    // Typed key by key: the element round's keys 0 and 1 take nothing from the field.
+    await frame.fill('#exam-input', '');
+    await frame.locator('#exam-input').pressSequentially(plan[i].typed);
+    assert.equal(await frame.inputValue('#exam-input'), plan[i].typed);
     await frame.click('#exam-submit');
     const verdict = plan[i].right ? `Задание ${i + 1}: верно, ${tasks[i].answer}.`
       : `Задание ${i + 1}: неверно. Верный ответ: ${tasks[i].answer}.`;
@@ -102,6 +105,7 @@ for (const viewport of [{ width: 420, height: 460 }, { width: 360, height: 640 }
     assert.equal(await page.locator('#pupil').isVisible(), false);
     await play(page.mainFrame(), { page, look: true });
     await audit(page, 'the end');
+    await page.screenshot({ path: join(shots, `exam-end-${viewport.width}.png`), fullPage: true });
     // Outside a platform the result code is the element round's alone: none for this round.
     assert.equal(await page.locator('#pupil-result').isVisible(), false);
     // The trainer comes back with its window.
