@@ -88,6 +88,7 @@ const play = async (frame, { page, look = false, from = 0, to = tasks.length } =
     }
   }
   await frame.locator('h1:visible', { hasText: 'Проверка окончена' }).waitFor();
+  assert.equal(await frame.locator('#exam-form').isVisible(), false, 'no answer field at the end');
   assert.equal(await frame.locator('#quiz-score').textContent(), `Верно: ${rightCount} из ${tasks.length}`);
   const wrongItems = await frame.locator('#quiz-wrong li').allTextContents();
   assert.deepEqual(wrongItems, plan.map((p, i) => [p, i]).filter(([p]) => !p.right)
