@@ -209,7 +209,7 @@ const fill = {
   // The LMS layer first, then the trainer; «Проверь себя» after it, which the trainer does not
   // wait for: the trainer is usable once its own script has come.
   SCRIPT: ['scorm.js', 'page.js'].map(source).join(''),
-  QUIZ_SCRIPT: ['pupil_details.js', 'quiz.js'].map(source).join(''),
+  QUIZ_SCRIPT: ['pupil_details.js', 'exam.js', 'quiz.js'].map(source).join(''),
   // The unpacking of the later pictures, which the first element does not need, after it.
   UNPACK_SCRIPT: source('unpack.js'),
   // The default form's other pictures first, which the next steps and the tasks of «Проверь

@@ -10,6 +10,7 @@
 
 #include "logic/result_code.h"
 #include "trainer/trainer_state.h"
+#include "web/exam_round.h"
 #include "web/quiz_round.h"
 
 static_assert(quiz::kTaskCount == result_code::kTasks, "the result code carries one bit a task");
@@ -17,6 +18,8 @@ static_assert(quiz::kTaskCount == result_code::kTasks, "the result code carries 
 namespace {
 
 quiz::Round round;
+// «Как на экзамене»: the round of typed answers.
+exam_round::Round examRound;
 // The round of a result code being read: its tasks made again from the code's seed.
 quiz::Round shown;
 result_code::Read read;
@@ -30,6 +33,13 @@ const char* Give(std::string value) {
 
 const quiz::Task& TaskAt(int index) {
   return round.tasks[index >= 0 && index < quiz::kTaskCount ? index : 0];
+}
+
+int ExamIndex(int index) { return index >= 0 && index < exam_round::kTaskCount ? index : 0; }
+
+std::string_view Buffered(int length) {
+  if (length < 0 || length > static_cast<int>(sizeof buffer)) return {};
+  return std::string_view(buffer, static_cast<std::size_t>(length));
 }
 
 }  // namespace
@@ -106,6 +116,52 @@ EMSCRIPTEN_KEEPALIVE int tervix_quiz_restore(int length) {
   if (length < 0 || length > static_cast<int>(sizeof buffer)) return 0;
   return round.Restore(std::string_view(buffer, static_cast<std::size_t>(length)));
 }
+
+// ---- «Как на экзамене» (web/exam_round.h): typed answers through the buffer.
+EMSCRIPTEN_KEEPALIVE void tervix_exam_begin(std::uint32_t seed) { examRound.Begin(seed); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_begun() { return examRound.begun; }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_over() { return examRound.Over(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_abort() { return examRound.Abort(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_task_count() { return exam_round::kTaskCount; }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_current() { return examRound.current; }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_answered() { return examRound.Answered(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_answered_count() { return examRound.AnsweredCount(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_right_count() { return examRound.RightCount(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_score() { return examRound.Score(); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_advance() { return examRound.Advance(); }
+// The task asked now: 0 the ОГЭ's words, 1 at an element's inputs, 2 the ЕГЭ's table.
+EMSCRIPTEN_KEEPALIVE int tervix_exam_kind() { return static_cast<int>(examRound.Current().kind); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_text() {
+  const exam_round::Task& t = examRound.Current();
+  return Give(t.kind == exam_round::Kind::kEge ? t.ege.text : t.oge.text);
+}
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_hint() { return Give(exam_round::Hint(examRound.Current())); }
+// The ЕГЭ's fragment: its rows, its columns (the variables'), a cell (-1 empty), a row's F.
+EMSCRIPTEN_KEEPALIVE int tervix_exam_rows() { return static_cast<int>(examRound.Current().ege.rows.size()); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_columns() { return static_cast<int>(examRound.Current().ege.variables.size()); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_cell(int row, int column) {
+  const exam::EgeTask& t = examRound.Current().ege;
+  if (row < 0 || row >= static_cast<int>(t.rows.size()) || column < 0 || column >= static_cast<int>(t.rows[row].size())) return -1;
+  return t.rows[row][column];
+}
+EMSCRIPTEN_KEEPALIVE int tervix_exam_row_f(int row) {
+  const exam::EgeTask& t = examRound.Current().ege;
+  return row >= 0 && row < static_cast<int>(t.rowF.size()) ? t.rowF[row] : -1;
+}
+// The typed answer in the buffer (length bytes): 1 right, 0 wrong, 2 the wrong form (asked
+// again, tervix_exam_hint says how), -1 not counted.
+EMSCRIPTEN_KEEPALIVE int tervix_exam_answer(int length) { return examRound.Answer(Buffered(length)); }
+// Any task by its number: 1 right, 0 wrong, -1 not answered, -2 not done.
+EMSCRIPTEN_KEEPALIVE int tervix_exam_result(int index) { return examRound.results[ExamIndex(index)]; }
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_given(int index) { return Give(examRound.given[ExamIndex(index)]); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_right_of(int index) { return Give(examRound.tasks[ExamIndex(index)].Answer()); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_task_id(int index) { return Give(exam_round::TaskId(examRound.tasks[ExamIndex(index)])); }
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_review(int index) { return Give(exam_round::Review(examRound, ExamIndex(index))); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_status(int masteryScore) {
+  return static_cast<int>(quiz::StatusFor(examRound.Score(), masteryScore));
+}
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_saved() { return Give(examRound.begun ? examRound.Saved() : ""); }
+EMSCRIPTEN_KEEPALIVE int tervix_exam_restore(int length) { return examRound.Restore(Buffered(length)); }
 
 // ---- The result code (logic/result_code.h): made at the end of a round, read on the teacher's page.
 EMSCRIPTEN_KEEPALIVE std::uint32_t tervix_quiz_seed() { return round.seed; }

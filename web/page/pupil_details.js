@@ -41,7 +41,7 @@ const tervixPupil = (() => {
   // A file name of what the pupil typed: no character that a file system refuses.
   const fileName = (parts) => `${parts.filter(Boolean).join(', ').replace(/[\\/:*?"<>|\u0000-\u001f]/g, ' ').trim()}.tervix`;
 
-  const inactive = { keep() {}, begin() {}, showResult() {}, kept: () => null };
+  const inactive = { keep() {}, begin() {}, showResult() {}, hideResult() {}, kept: () => null };
   const attach = ({ q, textAt, lms }) => {
     const details = byId('pupil');
     const result = byId('pupil-result');
@@ -73,16 +73,22 @@ const tervixPupil = (() => {
       new Uint8Array(q.memory.buffer, q.tervix_quiz_buffer(), bytes.length).set(bytes);
       return bytes.length;
     };
-    const keep = (mode) => {
+    // The round kept: the element round's or the exam round's, as the quiz gives it.
+    const keep = (mode, round) => {
       state.mode = mode;
-      state.round = q.tervix_quiz_begun() ? textAt(q.tervix_quiz_saved()) : '';
+      state.round = round;
       store(roundKey, state);
     };
-    const begin = () => {
+    // The details go into the result code: asked for the element round alone.
+    const begin = (withDetails) => {
       state = { startedAt: Date.now() };
-      showDetails(true);
+      showDetails(withDetails);
     };
     // The round's result, made once when it ends and kept with it: a reload shows the same one.
+    // The exam round has no code: the code's bits are the element round's tasks.
+    const hideResult = () => {
+      result.hidden = true;
+    };
     const showResult = () => {
       const round = textAt(q.tervix_quiz_saved());
       if (!state.result || state.result.round !== round) {
@@ -111,8 +117,8 @@ const tervixPupil = (() => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), kMinuteMs);
     });
-    showDetails(!state.round || /:$/.test(state.round));
-    return { keep, begin, showResult, kept: () => (state.round ? state : null) };
+    showDetails(!state.round || (/:$/.test(state.round) && !/^exam-/.test(state.round)));
+    return { keep, begin, showResult, hideResult, kept: () => (state.round ? state : null) };
   };
   return { attach };
 })();

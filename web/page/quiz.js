@@ -48,7 +48,55 @@ const tervixQuiz = (() => {
     };
     const circuits = JSON.parse(byId('tervix-circuits').textContent);
     const circuitById = new Map(circuits.map((circuit) => [circuit.id, circuit]));
-    const total = q.tervix_quiz_task_count();
+    // The two rounds behind one face: «Элементы» (buttons) and «Как на экзамене» (typed answers).
+    const writeBuffer = (text) => {
+      const bytes = new TextEncoder().encode(text);
+      if (bytes.length > q.tervix_quiz_buffer_size()) return -1;
+      new Uint8Array(q.memory.buffer, q.tervix_quiz_buffer(), bytes.length).set(bytes);
+      return bytes.length;
+    };
+    const exam = tervixExam.attach({ q, textAt, lms, writeBuffer });
+    const rounds = {
+      elements: {
+        total: q.tervix_quiz_task_count(),
+        begin: (s) => q.tervix_quiz_begin(s),
+        begun: () => q.tervix_quiz_begun() === 1,
+        over: () => q.tervix_quiz_over() === 1,
+        answered: () => q.tervix_quiz_answered() === 1,
+        current: () => q.tervix_quiz_current(),
+        answeredCount: () => q.tervix_quiz_answered_count(),
+        rightCount: () => q.tervix_quiz_right_count(),
+        score: () => q.tervix_quiz_score(),
+        status: (mastery) => q.tervix_quiz_status(mastery),
+        advance: () => q.tervix_quiz_advance(),
+        abort: () => q.tervix_quiz_abort(),
+        saved: () => textAt(q.tervix_quiz_saved()),
+        restore: (length) => q.tervix_quiz_restore(length),
+        wrong: (index) => q.tervix_quiz_given(index) !== q.tervix_quiz_right_of(index),
+        review: (index) => textAt(q.tervix_quiz_review(index)),
+      },
+      exam: {
+        total: exam.total,
+        begin: (s) => q.tervix_exam_begin(s),
+        begun: () => q.tervix_exam_begun() === 1,
+        over: () => q.tervix_exam_over() === 1,
+        answered: () => q.tervix_exam_answered() === 1,
+        current: () => q.tervix_exam_current(),
+        answeredCount: () => q.tervix_exam_answered_count(),
+        rightCount: () => q.tervix_exam_right_count(),
+        score: () => q.tervix_exam_score(),
+        status: (mastery) => q.tervix_exam_status(mastery),
+        advance: () => q.tervix_exam_advance(),
+        abort: () => q.tervix_exam_abort(),
+        saved: () => textAt(q.tervix_exam_saved()),
+        restore: (length) => q.tervix_exam_restore(length),
+        wrong: (index) => q.tervix_exam_result(index) !== 1,
+        review: (index) => textAt(q.tervix_exam_review(index)),
+      },
+    };
+    let kind = 'elements';
+    const round = () => rounds[kind];
+    const kindRadios = [...document.querySelectorAll('#quiz-kind input')];
     const width = Number(getComputedStyle(root).getPropertyValue('--client-width')) || 420;
     const height = Number(getComputedStyle(root).getPropertyValue('--client-height')) || 395;
 
@@ -68,15 +116,16 @@ const tervixQuiz = (() => {
     // ---- the round kept by the platform
     const keep = () => {
       lms.state.mode = mode;
-      lms.state.round = q.tervix_quiz_begun() ? textAt(q.tervix_quiz_saved()) : '';
+      lms.state.round = round().begun() ? round().saved() : '';
       lms.save();
-      pupil.keep(mode);
+      pupil.keep(mode, lms.state.round);
     };
+    // The exam round's saved text begins with its name; the element round's with its seed.
     const restore = (saved) => {
-      const bytes = new TextEncoder().encode(saved);
-      if (bytes.length > q.tervix_quiz_buffer_size()) return false;
-      new Uint8Array(q.memory.buffer, q.tervix_quiz_buffer(), bytes.length).set(bytes);
-      return q.tervix_quiz_restore(bytes.length) === 1;
+      const length = writeBuffer(saved);
+      kind = /^exam-/.test(saved) ? 'exam' : 'elements';
+      root.dataset.round = kind;
+      return length >= 0 && round().restore(length) === 1;
     };
 
     // ---- showing
@@ -103,8 +152,9 @@ const tervixQuiz = (() => {
 
     const renderProgress = () => {
       if (mode === 'quiz') {
-        const left = total - q.tervix_quiz_answered_count();
-        progressLine.textContent = q.tervix_quiz_over() ? '' : `осталось ${left} из ${total}`;
+        const { total } = round();
+        const left = total - round().answeredCount();
+        progressLine.textContent = round().over() ? '' : `осталось ${left} из ${total}`;
       } else if (lms.active) {
         const tried = (trainer.tervix_progress() >>> 0).toString(2).replace(/0/g, '').length;
         const combinations = 4 * trainer.tervix_element_count();
@@ -115,16 +165,42 @@ const tervixQuiz = (() => {
     };
 
     const renderScore = () => {
-      scoreLine.textContent = `Верно: ${q.tervix_quiz_right_count()} из ${q.tervix_quiz_answered_count()}`;
+      scoreLine.textContent = `Верно: ${round().rightCount()} из ${round().answeredCount()}`;
     };
 
     const answerButtons = [];
+    // An exam task: its words over the typed answer; the window is not shown.
+    const renderExamTask = () => {
+      clearValues();
+      root.dataset.task = 'exam';
+      const { total } = round();
+      const number = `Задание ${q.tervix_exam_current() + 1} из ${total}`;
+      const words = exam.renderTask();
+      question.textContent = words;
+      answers.replaceChildren();
+      answerButtons.length = 0;
+      heading.hidden = false;
+      heading.textContent = `${number}: как на экзамене`;
+      const spoken = `${number}. ${words}${q.tervix_exam_kind() === 2 ? ' Таблица под заданием.' : ''}`;
+      if (!q.tervix_exam_answered() && outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
+      nextButton.hidden = q.tervix_exam_answered() !== 1;
+      review.hidden = true;
+      renderUnderWay();
+      renderScore();
+      renderProgress();
+    };
     const renderTask = () => {
-      const kind = q.tervix_quiz_kind();
+      if (kind === 'exam') {
+        renderExamTask();
+        return;
+      }
+      exam.hide();
+      const total = round().total;
+      const taskKind = q.tervix_quiz_kind();
       const answered = q.tervix_quiz_answered() === 1;
-      root.dataset.task = kind === 0 ? 'element' : 'circuit';
+      root.dataset.task = taskKind === 0 ? 'element' : 'circuit';
       hint.textContent = `  Задание ${q.tervix_quiz_current() + 1} из ${total}`;
-      if (kind === 0) {
+      if (taskKind === 0) {
         clearValues();
         const element = q.tervix_quiz_element();
         showPicture(pictureAt(lessonForm.pictures[element - 1]));
@@ -147,13 +223,13 @@ const tervixQuiz = (() => {
       // A new task is told whole: its number, what the picture shows, the question; once
       // answered, the output (the verdict is told by the feedback line).
       const number = `Задание ${q.tervix_quiz_current() + 1} из ${total}.`;
-      const shown = kind === 0
+      const shown = taskKind === 0
         ? `${elementName.textContent.trim()}, ${inputs.map((b, i) => `X${i + 1} = ${q.tervix_quiz_input(i)}`).join(', ')}.`
         : picture.alt;
       const spoken = !answered ? `${number} ${shown} ${question.textContent}`
-        : kind !== 2 ? `Выход Y: ${output.trim()}` : outputSpoken.textContent;
+        : taskKind !== 2 ? `Выход Y: ${output.trim()}` : outputSpoken.textContent;
       if (outputSpoken.textContent !== spoken) outputSpoken.textContent = spoken;
-      heading.hidden = kind === 0;
+      heading.hidden = taskKind === 0;
       heading.textContent = `${number.slice(0, -1)}: схема`;
 
       const count = q.tervix_quiz_choice_count();
@@ -180,21 +256,23 @@ const tervixQuiz = (() => {
 
     const renderEnd = () => {
       clearValues();
+      exam.hide();
+      const { total } = round();
       root.dataset.task = 'over';
       question.textContent = 'Проверка окончена.';
       answers.replaceChildren();
       nextButton.hidden = true;
       renderUnderWay();
-      const right = q.tervix_quiz_right_count();
+      const right = round().rightCount();
       scoreLine.textContent = `Верно: ${right} из ${total}`;
       heading.hidden = false;
       heading.textContent = 'Проверка окончена';
       outputSpoken.textContent = `Проверка окончена. Верно: ${right} из ${total}.`;
       wrongList.replaceChildren();
       for (let index = 0; index < total; index += 1) {
-        if (q.tervix_quiz_given(index) === q.tervix_quiz_right_of(index)) continue;
+        if (!round().wrong(index)) continue;
         const item = document.createElement('li');
-        item.textContent = textAt(q.tervix_quiz_review(index));
+        item.textContent = round().review(index);
         wrongList.append(item);
       }
       reviewTitle.textContent = right === total ? 'Все ответы верны.' : 'Ошибки — посмотрите их ещё раз:';
@@ -203,21 +281,30 @@ const tervixQuiz = (() => {
       again.hidden = finalInLms();
       attemptLine.hidden = !finalInLms();
       review.hidden = false;
-      pupil.showResult();
+      // The result code carries the element round alone.
+      if (kind === 'elements') pupil.showResult();
+      else pupil.hideResult();
       renderProgress();
     };
 
     // While a round is under way the trainer, which would give the answers, is not offered:
     // leaving the round is «Прервать проверку».
     const renderUnderWay = () => {
-      const underWay = mode === 'quiz' && q.tervix_quiz_begun() === 1 && q.tervix_quiz_over() !== 1;
+      const underWay = mode === 'quiz' && round().begun() && !round().over();
       trainerRadio.disabled = underWay;
       abortButton.hidden = !underWay;
+      // The other round can be chosen before the first answer, or after the end (but for a
+      // finished round in a learning platform, which is final there).
+      const fixed = (underWay && round().answeredCount() > 0) || (finalInLms() && round().over());
+      for (const radio of kindRadios) {
+        radio.checked = radio.value === kind;
+        radio.disabled = fixed;
+      }
     };
 
     const render = () => {
       if (mode !== 'quiz') return;
-      if (q.tervix_quiz_over()) renderEnd();
+      if (round().over()) renderEnd();
       else renderTask();
     };
 
@@ -238,26 +325,49 @@ const tervixQuiz = (() => {
     const reportScore = () => {
       if (!lms.active || lms.browse || reported) return;
       reported = true;
-      lms.set('cmi.core.score.raw', q.tervix_quiz_score());
+      lms.set('cmi.core.score.raw', round().score());
       lms.set('cmi.core.score.min', 0);
       lms.set('cmi.core.score.max', 100);
-      lms.setStatus(['passed', 'failed', 'completed'][q.tervix_quiz_status(lms.masteryScore)]);
+      lms.setStatus(['passed', 'failed', 'completed'][round().status(lms.masteryScore)]);
     };
 
     const advance = () => {
-      if (q.tervix_quiz_advance() !== 1) return;
-      if (q.tervix_quiz_over()) {
+      if (round().advance() !== 1) return;
+      if (round().over()) {
         reportScore();
         keep();
       }
       render();
-      if (!q.tervix_quiz_over() && answerButtons[0]) answerButtons[0].focus();
+      if (!round().over() && kind === 'exam') exam.input.focus();
+      else if (!round().over() && answerButtons[0]) answerButtons[0].focus();
       else if (!again.hidden) again.focus();
       shownAt = performance.now();
     };
 
+    const answerExam = () => {
+      if (mode !== 'quiz' || kind !== 'exam' || round().over() || round().answered()) return;
+      const { result, words } = exam.answer(performance.now() - shownAt);
+      if (result < 0) return;
+      feedback.textContent = words;
+      if (result === 2) {
+        exam.input.focus();
+        return;
+      }
+      renderTask();
+      if (round().current() === round().total - 1) {
+        advance();
+        return;
+      }
+      keep();
+      nextButton.focus();
+    };
+    exam.form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      answerExam();
+    });
+
     function answer(choice) {
-      if (mode !== 'quiz' || q.tervix_quiz_over() || q.tervix_quiz_answered()) return;
+      if (mode !== 'quiz' || kind !== 'elements' || q.tervix_quiz_over() || q.tervix_quiz_answered()) return;
       const index = q.tervix_quiz_current();
       const result = q.tervix_quiz_answer(choice);
       if (result < 0) return;
@@ -269,7 +379,7 @@ const tervixQuiz = (() => {
       feedback.textContent = result === 1 ? `Задание ${index + 1}: верно, ${rightText}.`
         : `Задание ${index + 1}: неверно. Верный ответ: ${rightText}.`;
       // The last answer finishes the round at once: its score is saved with the answer.
-      if (q.tervix_quiz_current() === total - 1) {
+      if (q.tervix_quiz_current() === round().total - 1) {
         advance();
         return;
       }
@@ -279,15 +389,27 @@ const tervixQuiz = (() => {
     }
 
     const begin = () => {
-      q.tervix_quiz_begin(seed());
-      pupil.begin();
+      root.dataset.round = kind;
+      round().begin(seed());
+      pupil.begin(kind === 'elements');
       reported = false;
       feedback.textContent = '';
       keep();
       render();
       shownAt = performance.now();
-      if (answerButtons[0]) answerButtons[0].focus();
+      if (kind === 'exam') exam.input.focus();
+      else if (answerButtons[0]) answerButtons[0].focus();
     };
+    for (const radio of kindRadios) {
+      radio.addEventListener('change', () => {
+        if (!radio.checked || radio.value === kind || mode !== 'quiz') return;
+        if (radio.disabled) return;
+        kind = radio.value === 'exam' ? 'exam' : 'elements';
+        begin();
+        // The choice keeps the focus: the pupil may go on choosing.
+        radio.focus();
+      });
+    }
 
     // ---- the modes
     const setMode = (next) => {
@@ -296,7 +418,7 @@ const tervixQuiz = (() => {
       panel.hidden = mode !== 'quiz';
       for (const radio of document.querySelectorAll('#modes input')) radio.checked = radio.value === mode;
       if (mode === 'quiz') {
-        if (!q.tervix_quiz_begun()) {
+        if (!round().begun()) {
           begin();
           return;
         }
@@ -333,7 +455,7 @@ const tervixQuiz = (() => {
     }
     nextButton.addEventListener('click', advance);
     abortButton.addEventListener('click', () => {
-      if (mode !== 'quiz' || q.tervix_quiz_abort() !== 1) return;
+      if (mode !== 'quiz' || round().abort() !== 1) return;
       reportScore();
       keep();
       render();
@@ -341,7 +463,7 @@ const tervixQuiz = (() => {
     });
     again.addEventListener('click', () => { if (!finalInLms()) begin(); });
     document.addEventListener('keydown', (event) => {
-      if (mode !== 'quiz' || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (mode !== 'quiz' || kind !== 'elements' || event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== '0' && event.key !== '1') return;
       if (q.tervix_quiz_over() || q.tervix_quiz_answered() || q.tervix_quiz_kind() === 2) return;
       event.preventDefault();
@@ -354,7 +476,7 @@ const tervixQuiz = (() => {
     if (lms.active) {
       lms.onFinish(() => {
         keep();
-        return !q.tervix_quiz_begun() || q.tervix_quiz_over() === 1;
+        return !round().begun() || round().over();
       });
     }
     // A pupil who chose the mode before this script arrived gets it now.

@@ -43,9 +43,10 @@ test('the trainer\'s module carries nothing of «Проверь себя», and 
   const trainerNames = exported(trainerBytes);
   const quizNames = exported(quizBytes);
   assert.ok(trainerNames.includes('tervix_click_next'), trainerNames.join(' '));
-  assert.deepEqual(trainerNames.filter((name) => /^tervix_(quiz|result)/.test(name)), []);
+  assert.deepEqual(trainerNames.filter((name) => /^tervix_(quiz|result|exam)/.test(name)), []);
   assert.ok(quizNames.includes('tervix_quiz_begin'), quizNames.join(' '));
-  assert.deepEqual(quizNames.filter((name) => name.startsWith('tervix_') && !/^tervix_(quiz|result)_/.test(name)), []);
+  assert.ok(quizNames.includes('tervix_exam_begin'), quizNames.join(' '));
+  assert.deepEqual(quizNames.filter((name) => name.startsWith('tervix_') && !/^tervix_(quiz|result|exam)_/.test(name)), []);
 });
 
 // The result code through the module as the pages use it: a round's code read back gives the
