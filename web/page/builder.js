@@ -133,7 +133,7 @@
     const width = (columnCount ? right(gates.length - 1) : busesRight) + 40;
     wires.push(`M${outX} ${outY}H${width - 18}`);
     const elements = gates.length;
-    const paths = [[bodies, ''], [curves, ' fill="none"'], [circles, '']]
+    const paths = [[bodies, ' class="outlines"'], [curves, ' fill="none"'], [circles, '']]
       .filter(([d]) => d.some(Boolean)).map(([d, fill]) => `<path${fill} d="${d.join('')}"/>`).join('');
     // The labels centred on their places, F after its wire.
     const drawing = `${paths}<text stroke="none" fill="#000000" text-anchor="middle">${labels.join('')}`
