@@ -27,7 +27,7 @@ import { copyFileSync, readFileSync, readdirSync, statSync, writeFileSync } from
 import { basename, dirname, join } from 'node:path';
 import { launch, serve } from '../tests/chromium.mjs';
 import { kQuizLabel, measureLoad } from './load.mjs';
-import { measureBuilder } from './builder.mjs';
+import { openBuilder } from './builder.mjs';
 
 const [pageFile, teacherFile, roundsText, picturesDir, pngPageFile, moduleFile, quizModuleFile] = process.argv.slice(2);
 const rounds = Number(roundsText);
@@ -148,9 +148,28 @@ for (let round = 0; round < rounds; round += 1) {
   process.stderr.write(`round ${round + 1} of ${rounds}\n`);
 }
 // «Конструктор», on the teacher's page: a 4-variable expression within one frame, CPU slowed.
+// Each round builds in the page and in its identical copy (the A/A), each open in a context of
+// its own for the whole run, in an order shuffled anew each round.
 const kBuilderGoalMs = 16;
-const builder = await measureBuilder(browser, `${server.url}/${basename(teacherFile)}`, kCpuSlowdown, 5 * rounds);
-for (const error of builder.errors) console.error(`web bench: «Конструктор»: ${error}`);
+const kBuildsPerRound = 5;
+const teacherCopy = 'teacher-copy.html';
+copyFileSync(teacherFile, join(folder, teacherCopy));
+const builderSubjects = [
+  { key: 'page', opened: await openBuilder(browser, `${server.url}/${basename(teacherFile)}`, kCpuSlowdown) },
+  { key: 'copy', opened: await openBuilder(browser, `${server.url}/${teacherCopy}`, kCpuSlowdown) },
+];
+const builder = { page: [], copy: [] };
+const builderErrors = [];
+for (let round = 0; round < rounds; round += 1) {
+  if (shuffle(2)) builderSubjects.reverse();
+  for (const { key, opened } of builderSubjects) {
+    const result = await opened.builds(kBuildsPerRound);
+    builder[key].push(result.times);
+    for (const error of result.errors) if (builderErrors.length < 5) builderErrors.push(`${key}: ${error}`);
+  }
+}
+for (const { opened } of builderSubjects) await opened.close();
+for (const error of builderErrors) console.error(`web bench: «Конструктор»: ${error}`);
 await browser.close();
 await server.close();
 
@@ -182,11 +201,19 @@ for (const condition of conditions) {
     console.log(`| - A/A: its identical copy against the page | ${ms(at('copy', 'click'))} | ${ms(at('page', 'click'))} | ${ratioText(clickIdentical)} | | | ${clickIdentical.count} |`);
   }
 }
-// Its interval is the median's, the same bootstrap against a baseline of 1 ms.
-const builderTimes = estimate(builder.times, builder.times.map(() => 1));
+// Its interval is the median's, the same bootstrap against a baseline of 1 ms, over every build.
+// The A/A pairs the median build of each round in the copy with the page's; a verdict only where
+// the A/A's interval holds 1 and reaches from it less far, relatively, than the goal from the median.
+const builderTimes = estimate(builder.page.flat(), builder.page.flat().map(() => 1));
+const roundMedian = (times) => (times.length ? median(times) : undefined);
+const builderIdentical = estimate(builder.copy.map(roundMedian), builder.page.map(roundMedian));
+const builderMargin = builderTimes.count ? 1 + Math.abs(kBuilderGoalMs - builderTimes.median) / builderTimes.median : 1;
 const builderResult = builderTimes.count === 0 ? 'no verdict: no sample'
-  : builderTimes.high <= kBuilderGoalMs ? 'met' : builderTimes.low > kBuilderGoalMs ? 'MISSED' : 'undecided';
-console.log(`| «Конструктор»: a 4-variable expression's table, circuit and normal forms, the CPU slowed ${kCpuSlowdown} times, from the click at a frame's start to that frame's end | ${ms(builder.times)} | | | ${builderTimes.count ? `${builderTimes.low.toFixed(1)}-${builderTimes.high.toFixed(1)} ms` : ''} | ${builderTimes.count ? `${builderTimes.q1.toFixed(1)}-${builderTimes.q3.toFixed(1)} ms` : ''} | <= ${kBuilderGoalMs} ms | ${builderResult} | ${builderTimes.count} |`);
+  : builderIdentical.count === 0 ? 'no verdict: the A/A has no sample'
+    : !canJudge(builderIdentical, builderMargin) ? 'too few rounds to judge (A/A)'
+      : builderTimes.high <= kBuilderGoalMs ? 'met' : builderTimes.low > kBuilderGoalMs ? 'MISSED' : 'undecided';
+console.log(`| «Конструктор»: a 4-variable expression's table, circuit and normal forms, the CPU slowed ${kCpuSlowdown} times, from the click at a frame's start to that frame's end | ${ms(builder.page.flat())} | | | ${builderTimes.count ? `${builderTimes.low.toFixed(1)}-${builderTimes.high.toFixed(1)} ms` : ''} | ${builderTimes.count ? `${builderTimes.q1.toFixed(1)}-${builderTimes.q3.toFixed(1)} ms` : ''} | <= ${kBuilderGoalMs} ms | ${builderResult} | ${builderIdentical.count} |`);
+console.log(`| - A/A: its identical copy against the page, the median build of each round | ${ms(builder.copy.flat())} | ${ms(builder.page.flat())} | ${ratioText(builderIdentical)} | | | ${builderIdentical.count} |`);
 // The sizes: each page the goal's, and what they are made of.
 for (const [name, file] of [['the pupils\' page, all its picture forms (SVG)', pageFile], ['the teacher\'s page, with the pictures with the answers (SVG)', teacherFile]]) {
   const size = statSync(file).size;
@@ -224,6 +251,8 @@ console.log(`\nfirst element usable: from the navigation's start to the end of t
   order shuffled anew each round (seed ${kSeed}). Ratios: the median of the ratios paired within a round, its 95 % interval from
   ${kResamples} bootstrap resamples of the rounds, the quartiles as the spread; a goal's verdict only where the A/A interval holds 1
   and reaches from 1 less far than the goal.
-«Конструктор»: on the teacher's page, two 4-variable expressions built in turn ${5 * rounds} times in one context; the click on
+«Конструктор»: on the teacher's page and its identical copy, each open in one context for the whole run, two 4-variable
+  expressions built in turn ${kBuildsPerRound} times a round in each; the click on
   «Построить» made in a frame's first callback and timed to the end of that frame (a message posted then), so that the wait for
-  the screen's next frame is not counted; the median with the 95 % interval of 4000 bootstrap resamples, the goal one frame.`);
+  the screen's next frame is not counted; the median of all the page's builds with the 95 % interval of 4000 bootstrap
+  resamples, the goal one frame; its verdict only where the A/A of the rounds' medians reaches from 1 less far than the goal from the median.`);

@@ -24,16 +24,17 @@
   const gateHeight = (gate) => Math.max(2, gate.inputs.length) * kPin;
   const inverted = (gate, foreign) => gate.kind === kNot || (foreign && gate.kind === kEquivalent);
 
+  // A foreign symbol's outline, and the second curve of ⊕ and ≡ before it, as path data.
   const foreignBody = (kind, x, y, w, h) => {
     const r = x + w;
-    if (kind === kNot) return `<path d="M${x} ${y + h / 2 - 16}L${r} ${y + h / 2}L${x} ${y + h / 2 + 16}Z"/>`;
+    if (kind === kNot) return { body: `M${x} ${y + h / 2 - 16}L${r} ${y + h / 2}L${x} ${y + h / 2 + 16}Z`, curve: '' };
     if (kind === kAnd) {
       const rx = Math.min(w / 2, h / 2);
-      return `<path d="M${x} ${y}H${r - rx}A${rx} ${h / 2} 0 0 1 ${r - rx} ${y + h}H${x}Z"/>`;
+      return { body: `M${x} ${y}H${r - rx}A${rx} ${h / 2} 0 0 1 ${r - rx} ${y + h}H${x}Z`, curve: '' };
     }
-    const or = `<path d="M${x} ${y}Q${x + 0.6 * w} ${y} ${r} ${y + h / 2}Q${x + 0.6 * w} ${y + h} ${x} ${y + h}Q${x + 0.3 * w} ${y + h / 2} ${x} ${y}Z"/>`;
-    if (kind === kOr) return or;
-    return `${or}<path fill="none" d="M${x - 6} ${y}Q${x + 0.3 * w - 6} ${y + h / 2} ${x - 6} ${y + h}"/>`;
+    const or = `M${x} ${y}Q${x + 0.6 * w} ${y} ${r} ${y + h / 2}Q${x + 0.6 * w} ${y + h} ${x} ${y + h}Q${x + 0.3 * w} ${y + h / 2} ${x} ${y}Z`;
+    if (kind === kOr) return { body: or, curve: '' };
+    return { body: or, curve: `M${x - 6} ${y}Q${x + 0.3 * w - 6} ${y + h / 2} ${x - 6} ${y + h}` };
   };
 
   const drawCircuit = (columns, gates, output, foreign) => {
@@ -82,14 +83,20 @@
     const left = [0, busesRight];
     for (let c = 1; c <= columnCount; ++c) left[c] = (c === 1 ? busesRight : left[c - 1] + kGateWidth + 8) + 20 + kLaneStep * lanes[c];
     const right = (g) => left[column[g]] + kGateWidth + (inverted(gates[g], foreign) ? 8 : 0);
-    // All the lines in one path and all the junction dots in another, under the elements:
-    // a drawing of few nodes is laid out and painted within the frame.
-    const parts = [];
+    // All the lines in one path and all the junction dots in another, under the elements; the
+    // elements' outlines in one path, their inversion circles in one more and all the labels
+    // in one text: a drawing of few nodes is laid out and painted within the frame. The
+    // elements do not overlap, so one path shows them as separate ones would.
     const wires = [];
     const dots = [];
+    const bodies = [];
+    const curves = [];
+    const circles = [];
+    const labels = [];
+    const label = (x, y, text) => labels.push(`<tspan x="${x}" y="${y}">${escape(text)}</tspan>`);
     const dot = (cx, cy) => dots.push(`M${cx - 2.5} ${cy}a2.5 2.5 0 1 0 5 0a2.5 2.5 0 1 0 -5 0`);
     columns.forEach((name, c) => {
-      parts.push(`<text x="${busX(c)}" y="16" text-anchor="middle">${escape(name)}</text>`);
+      label(busX(c), 16, name);
       wires.push(`M${busX(c)} 22V${height - 6}`);
     });
     const laneUsed = new Array(columnCount + 2).fill(0);
@@ -110,12 +117,14 @@
         }
       });
       if (foreign) {
-        parts.push(foreignBody(gate.kind, x, y, kGateWidth, h));
+        const { body, curve } = foreignBody(gate.kind, x, y, kGateWidth, h);
+        bodies.push(body);
+        curves.push(curve);
       } else {
-        parts.push(`<rect x="${x}" y="${y}" width="${kGateWidth}" height="${h}"/>`);
-        parts.push(`<text x="${x + kGateWidth / 2}" y="${y + 17}" text-anchor="middle">${escape(kGostQualifier[gate.kind])}</text>`);
+        bodies.push(`M${x} ${y}h${kGateWidth}v${h}h${-kGateWidth}Z`);
+        label(x + kGateWidth / 2, y + 17, kGostQualifier[gate.kind]);
       }
-      if (inverted(gate, foreign)) parts.push(`<circle cx="${x + kGateWidth + 4}" cy="${y + h / 2}" r="4"/>`);
+      if (inverted(gate, foreign)) circles.push(`M${x + kGateWidth} ${y + h / 2}a4 4 0 1 0 8 0a4 4 0 1 0 -8 0`);
     });
     // The output F, from the last element or straight from a variable.
     const outX = output < 0 ? right(-1 - output) : busX(output);
@@ -123,9 +132,12 @@
     if (output >= 0) dot(outX, outY);
     const width = (columnCount ? right(gates.length - 1) : busesRight) + 40;
     wires.push(`M${outX} ${outY}H${width - 18}`);
-    parts.push(`<text x="${width - 14}" y="${outY + 5}">F</text>`);
     const elements = gates.length;
-    const drawing = parts.join('').replace(/<text /g, '<text stroke="none" fill="#000000" ');
+    const paths = [[bodies, ' class="outlines"'], [curves, ' fill="none"'], [circles, '']]
+      .filter(([d]) => d.some(Boolean)).map(([d, fill]) => `<path${fill} d="${d.join('')}"/>`).join('');
+    // The labels centred on their places, F after its wire.
+    const drawing = `${paths}<text stroke="none" fill="#000000" text-anchor="middle">${labels.join('')}`
+      + `<tspan x="${width - 14}" y="${outY + 5}" text-anchor="start">F</tspan></text>`;
     return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img" aria-label="Схема: ${elements} элем., ${foreign ? 'зарубежные обозначения' : 'обозначения ГОСТ'}">`
       + '<g fill="#ffffff" stroke="#000000" stroke-width="1.5" font-family="DejaVu Sans, sans-serif" font-size="15">'
       + `<path fill="none" d="${wires.join('')}"/><path fill="#000000" stroke="none" d="${dots.join('')}"/>${drawing}</g></svg>`;
@@ -177,18 +189,28 @@
     }).join('');
     return `<thead>${head}</thead><tbody>${rows}</tbody>`;
   };
+  // A text shown anew in the node already there, and only where it differs: the line keeps its
+  // layout object, and a cell whose value stays is neither laid out nor painted again.
+  const setText = (element, text) => {
+    const node = element.firstChild;
+    if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) {
+      if (node.data !== text) node.data = text;
+    } else {
+      element.textContent = text;
+    }
+  };
   const drawn = (state) => state.gates !== null && state.columns.length <= kDrawnVariables;
   const show = (state) => {
     shown = state;
-    byId('builder-message').textContent = '';
+    setText(byId('builder-message'), '');
     byId('builder-result').hidden = false;
-    byId('builder-heading').textContent = state.hand
-      ? `Таблица ${state.columns.length} переменных: щёлкните клетки F.` : `F = ${state.expression}`;
+    setText(byId('builder-heading'), state.hand
+      ? `Таблица ${state.columns.length} переменных: щёлкните клетки F.` : `F = ${state.expression}`);
     // A table of the same columns as the one shown differs from it only in F.
     const table = byId('builder-table');
     const shape = `${state.hand ? 'hand' : 'expression'}:${state.columns.join(' ')}`;
     if (!state.hand && table.dataset.shape === shape) {
-      table.querySelectorAll('tbody td.f').forEach((cell, row) => { cell.textContent = String(state.f[row]); });
+      table.querySelectorAll('tbody td.f').forEach((cell, row) => setText(cell, String(state.f[row])));
     } else {
       table.innerHTML = tableHtml(state, true);
       table.dataset.shape = shape;
@@ -197,8 +219,8 @@
     if (drawn(state)) circuit = drawCircuit(state.columns, state.gates, state.output, foreignChosen());
     else if (!state.hand) circuit = `<p>Схема рисуется для ${kDrawnVariables} переменных и меньше: здесь только таблица.</p>`;
     byId('builder-circuit').innerHTML = circuit;
-    byId('builder-sdnf').textContent = state.sdnf;
-    byId('builder-sknf').textContent = state.sknf;
+    setText(byId('builder-sdnf'), state.sdnf);
+    setText(byId('builder-sknf'), state.sknf);
     byId('builder-print').disabled = !drawn(state);
   };
   const refuse = (message) => {

@@ -46,7 +46,9 @@ const view = () => page.evaluate(() => {
     rows: [...table.querySelectorAll('tbody tr')].map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
     sdnf: byId('builder-sdnf').textContent,
     sknf: byId('builder-sknf').textContent,
-    elements: byId('builder-circuit').querySelectorAll('svg rect').length,
+    // The elements' outlines are one path, a closed figure each; the labels one text.
+    elements: (byId('builder-circuit').querySelector('svg path.outlines')?.getAttribute('d').match(/M/g) ?? []).length,
+    labels: [...byId('builder-circuit').querySelectorAll('svg tspan')].map((label) => label.textContent),
     drawn: byId('builder-circuit').querySelector('svg') !== null,
   };
 });
@@ -81,12 +83,16 @@ test('more than five variables are refused with a message', async () => {
 test('the circuit is drawn in the chosen symbols, an element for each operation', async () => {
   // ¬x, the ∧ of ¬x and y, ¬z, the ∨ of the two.
   await build('¬x ∧ y ∨ ¬z');
-  assert.equal((await view()).elements, 4);
+  const gost = await view();
+  assert.equal(gost.elements, 4);
+  // Each ГОСТ box carries its qualifier: «1» for НЕ and ИЛИ, «&» for И.
+  assert.deepEqual(gost.labels.filter((l) => !['x', 'y', 'z', 'F'].includes(l)).sort(), ['&', '1', '1', '1']);
   await page.locator('#builder').screenshot({ path: join(shotsDir, 'builder-gost.png') });
   await page.check('#forms input[value="ansi"]');
   const foreign = await view();
   assert.equal(foreign.drawn, true);
-  assert.equal(foreign.elements, 0, 'no ГОСТ boxes in the foreign form');
+  assert.equal(foreign.elements, 4);
+  assert.deepEqual(foreign.labels, ['x', 'y', 'z', 'F'], 'no ГОСТ qualifiers in the foreign form');
   await page.locator('#builder').screenshot({ path: join(shotsDir, 'builder-foreign.png') });
   await page.check('#forms input[value="lesson"]');
 });
