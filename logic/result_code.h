@@ -10,6 +10,10 @@
 // The check: with the characters' values v1..v18 (0 to 30), 1*v1 + 2*v2 + ... + 18*v18 is a
 // multiple of 31. A single wrong character changes the sum by k*(a-b), and a swap of two
 // neighbours by (a-b); 31 is prime and k at most 18, so neither is a multiple of 31.
+//
+// The round «Как на экзамене» has 10 tasks: its code is the same but for 10 task bits, 72 bits in
+// 15 characters and a check, 16 in all, shown in four groups of four and told from the element
+// round's by its length. The check's weights run 1..16 there, so it catches the same mistakes.
 // No Windows header, no platform: the web edition's module compiles it with Emscripten.
 
 #include <array>
@@ -35,12 +39,26 @@ inline constexpr int kMaxDay = (1 << kDayBits) - 1;
 inline constexpr int kFirstDay = 20454;
 static_assert(kTasks + kSeedBits + kDayBits + kMinuteBits + kLessonBits == 84);
 
+// The two rounds' codes: how many tasks, characters and characters a group.
+struct Form {
+  int tasks;
+  int length;
+  int group;
+  constexpr int bits() const { return tasks + kSeedBits + kDayBits + kMinuteBits + kLessonBits; }
+};
+inline constexpr Form kElementForm{kTasks, kLength, kGroup};
+inline constexpr int kExamTasks = 10;
+inline constexpr int kExamLength = 16;
+inline constexpr Form kExamForm{kExamTasks, kExamLength, 4};
+static_assert(kExamForm.bits() == 72 && kExamForm.bits() <= 64 + 31);
+
 struct Result {
   std::uint32_t rights = 0;  // bit i: task i of the round was right
   std::uint32_t seed = 0;
   int day = 0;               // days since kFirstDay
   int minutes = 0;
   int lesson = 0;            // LessonCheck of the lesson code the pupil gave
+  bool exam = false;         // a round «Как на экзамене»: kExamTasks bits in rights
 };
 
 // What reading a code found.
@@ -152,31 +170,36 @@ inline int LessonCheck(std::string_view lessonCode) {
   return static_cast<int>((hash ^ (hash >> 12) ^ (hash >> 24)) & ((1u << kLessonBits) - 1));
 }
 
-// The check character's value for the first kLength - 1 values.
-inline int CheckValue(const std::array<int, kLength>& values) {
+// The check character's value for the first length - 1 values: the one that makes the weighted
+// sum a multiple of 31.
+inline int CheckValue(const int* values, int length) {
   int sum = 0;
-  for (int i = 0; i < kLength - 1; ++i) sum += (i + 1) * values[i];
-  // 19 is the inverse of the check character's weight 18, modulo 31.
-  static_assert((kLength * 19) % kBase == 1);
-  return ((kBase - sum % kBase) * 19) % kBase;
+  for (int i = 0; i < length - 1; ++i) sum += (i + 1) * values[i];
+  const int need = (kBase - sum % kBase) % kBase;
+  for (int v = 0; v < kBase; ++v) {
+    if ((length * v) % kBase == need) return v;
+  }
+  return 0;
 }
+inline int CheckValue(const std::array<int, kLength>& values) { return CheckValue(values.data(), kLength); }
 
 // The code, its groups apart by a space. Fields beyond their range are clamped to it.
 inline std::string Make(const Result& r) {
+  const Form form = r.exam ? kExamForm : kElementForm;
   const int day = r.day < 0 ? 0 : r.day > kMaxDay ? kMaxDay : r.day;
   const int minutes = r.minutes < 0 ? 0 : r.minutes > kMaxMinutes ? kMaxMinutes : r.minutes;
   Wide bits{};
-  Push(bits, r.rights, kTasks);
+  Push(bits, r.rights, form.tasks);
   Push(bits, r.seed, kSeedBits);
   Push(bits, static_cast<std::uint32_t>(day), kDayBits);
   Push(bits, static_cast<std::uint32_t>(minutes), kMinuteBits);
   Push(bits, static_cast<std::uint32_t>(r.lesson), kLessonBits);
   std::array<int, kLength> values{};
-  for (int i = kLength - 2; i >= 0; --i) values[i] = DivideByBase(bits);
-  values[kLength - 1] = CheckValue(values);
+  for (int i = form.length - 2; i >= 0; --i) values[i] = DivideByBase(bits);
+  values[form.length - 1] = CheckValue(values.data(), form.length);
   std::string code;
-  for (int i = 0; i < kLength; ++i) {
-    if (i && i % kGroup == 0) code += ' ';
+  for (int i = 0; i < form.length; ++i) {
+    if (i && i % form.group == 0) code += ' ';
     code += kAlphabet[values[i]];
   }
   return code;
@@ -193,13 +216,15 @@ inline Read ReadCode(std::string_view text) {
       return read;
     }
   }
-  if (read.length != kLength) {
+  // The length tells the rounds apart.
+  if (read.length != kLength && read.length != kExamLength) {
     read.reading = Reading::kLength;
     return read;
   }
+  const Form form = read.length == kExamLength ? kExamForm : kElementForm;
   std::array<int, kLength> values{};
   int sum = 0;
-  for (int i = 0; i < kLength; ++i) {
+  for (int i = 0; i < form.length; ++i) {
     values[i] = ValueOf(code[i]);
     sum += (i + 1) * values[i];
   }
@@ -208,18 +233,19 @@ inline Read ReadCode(std::string_view text) {
     return read;
   }
   Wide bits{};
-  for (int i = 0; i < kLength - 1; ++i) MultiplyByBase(bits, values[i]);
-  // 31^17 is a little above 2^84: the values above are no code this page makes.
-  if (bits[0] >> (84 - 64)) {
+  for (int i = 0; i < form.length - 1; ++i) MultiplyByBase(bits, values[i]);
+  // 31^17 is a little above 2^84 (31^15 above 2^72): the values above are no code this page makes.
+  if (bits[0] >> (form.bits() - 64)) {
     read.reading = Reading::kRange;
     return read;
   }
   Result& r = read.result;
+  r.exam = form.tasks == kExamTasks;
   r.lesson = static_cast<int>(Pop(bits, kLessonBits));
   r.minutes = static_cast<int>(Pop(bits, kMinuteBits));
   r.day = static_cast<int>(Pop(bits, kDayBits));
   r.seed = Pop(bits, kSeedBits);
-  r.rights = Pop(bits, kTasks);
+  r.rights = Pop(bits, form.tasks);
   read.reading = Reading::kResult;
   return read;
 }

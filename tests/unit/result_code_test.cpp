@@ -13,9 +13,13 @@ namespace {
 
 using result_code::Reading;
 
-result_code::Result RandomResult(std::mt19937& random) {
+// The two rounds' codes: the element round's and the exam round's, told apart by their length.
+constexpr result_code::Form kForms[] = {result_code::kElementForm, result_code::kExamForm};
+
+result_code::Result RandomResult(std::mt19937& random, const result_code::Form& form = result_code::kElementForm) {
   result_code::Result r;
-  r.rights = random() & ((1u << result_code::kTasks) - 1);
+  r.exam = form.tasks == result_code::kExamTasks;
+  r.rights = random() & ((1u << form.tasks) - 1);
   r.seed = static_cast<std::uint32_t>(random());
   r.day = static_cast<int>(random() % (result_code::kMaxDay + 1));
   r.minutes = static_cast<int>(random() % (result_code::kMaxMinutes + 1));
@@ -36,37 +40,46 @@ std::string Packed(const std::string& code) {
 
 TEST(ResultCode, CarriesTheRoundThroughAndIsShortInGroups) {
   std::mt19937 random(20270104);
-  for (int n = 0; n < 1000; ++n) {
-    const result_code::Result r = RandomResult(random);
-    const std::string code = result_code::Make(r);
-    ASSERT_EQ(code.size(), 20u) << code;  // 18 characters and two spaces
-    EXPECT_EQ(code[6], ' ');
-    EXPECT_EQ(code[13], ' ');
-    const result_code::Read read = result_code::ReadCode(code);
-    ASSERT_EQ(read.reading, Reading::kResult) << code;
-    EXPECT_EQ(read.result.rights, r.rights);
-    EXPECT_EQ(read.result.seed, r.seed);
-    EXPECT_EQ(read.result.day, r.day);
-    EXPECT_EQ(read.result.minutes, r.minutes);
-    EXPECT_EQ(read.result.lesson, r.lesson);
+  for (const result_code::Form& form : kForms) {
+    for (int n = 0; n < 1000; ++n) {
+      const result_code::Result r = RandomResult(random, form);
+      const std::string code = result_code::Make(r);
+      // The characters and a space between groups: 18 in 6+6+6, or 16 in 4+4+4+4.
+      ASSERT_EQ(code.size(), static_cast<std::size_t>(form.length + form.length / form.group - 1)) << code;
+      for (int space = form.group; space < static_cast<int>(code.size()); space += form.group + 1) EXPECT_EQ(code[space], ' ') << code;
+      const result_code::Read read = result_code::ReadCode(code);
+      ASSERT_EQ(read.reading, Reading::kResult) << code;
+      EXPECT_EQ(read.result.exam, r.exam) << code;
+      EXPECT_EQ(read.result.rights, r.rights);
+      EXPECT_EQ(read.result.seed, r.seed);
+      EXPECT_EQ(read.result.day, r.day);
+      EXPECT_EQ(read.result.minutes, r.minutes);
+      EXPECT_EQ(read.result.lesson, r.lesson);
+    }
   }
+  // The element round's code is the one it was before the exam round had a code of its own.
+  EXPECT_EQ(result_code::Make({0x2A5C3u, 0xDEADBEEFu, 371, 12, 0x5A5}), "133311 ETRWWP QX3RCW");
+  EXPECT_EQ(result_code::Make({0x3FFu, 0xFFFFFFFFu, result_code::kMaxDay, result_code::kMaxMinutes, 4095, true}).size(), 19u);
 }
 
 TEST(ResultCode, RefusesEverySingleWrongCharacterAndEveryNeighbouringSwap) {
   std::mt19937 random(4);
-  for (int n = 0; n < 1000; ++n) {
-    const std::string code = Packed(result_code::Make(RandomResult(random)));
-    for (int i = 0; i < result_code::kLength; ++i) {
-      for (char other : result_code::kAlphabet) {
-        if (other == code[i]) continue;
-        std::string typo = code;
-        typo[i] = other;
-        ASSERT_EQ(result_code::ReadCode(typo).reading, Reading::kCheck) << code << " -> " << typo;
-      }
-      if (i + 1 < result_code::kLength && code[i] != code[i + 1]) {
-        std::string swapped = code;
-        std::swap(swapped[i], swapped[i + 1]);
-        ASSERT_EQ(result_code::ReadCode(swapped).reading, Reading::kCheck) << code << " -> " << swapped;
+  for (const result_code::Form& form : kForms) {
+    for (int n = 0; n < 1000; ++n) {
+      const std::string code = Packed(result_code::Make(RandomResult(random, form)));
+      ASSERT_EQ(code.size(), static_cast<std::size_t>(form.length));
+      for (int i = 0; i < form.length; ++i) {
+        for (char other : result_code::kAlphabet) {
+          if (other == code[i]) continue;
+          std::string typo = code;
+          typo[i] = other;
+          ASSERT_EQ(result_code::ReadCode(typo).reading, Reading::kCheck) << code << " -> " << typo;
+        }
+        if (i + 1 < form.length && code[i] != code[i + 1]) {
+          std::string swapped = code;
+          std::swap(swapped[i], swapped[i + 1]);
+          ASSERT_EQ(result_code::ReadCode(swapped).reading, Reading::kCheck) << code << " -> " << swapped;
+        }
       }
     }
   }
@@ -98,6 +111,12 @@ TEST(ResultCode, ReadsAsItIsTypedAndSaysWhatIsWrong) {
   values.fill(30);
   beyond[result_code::kLength - 1] = result_code::kAlphabet[result_code::CheckValue(values)];
   EXPECT_EQ(result_code::ReadCode(beyond).reading, Reading::kRange);
+  // And of 15 characters beyond the exam code's 72 bits.
+  std::string examBeyond(result_code::kExamLength, 'Y');
+  examBeyond[result_code::kExamLength - 1] = result_code::kAlphabet[result_code::CheckValue(values.data(), result_code::kExamLength)];
+  EXPECT_EQ(result_code::ReadCode(examBeyond).reading, Reading::kRange);
+  // A length beside the two codes' is neither.
+  EXPECT_EQ(result_code::ReadCode(Packed(code).substr(0, 15)).reading, Reading::kLength);
 }
 
 TEST(ResultCode, TellsLessonCodesApart) {
