@@ -14,6 +14,7 @@
 #include "web/quiz_round.h"
 
 static_assert(quiz::kTaskCount == result_code::kTasks, "the result code carries one bit a task");
+static_assert(exam_round::kTaskCount == result_code::kExamTasks, "the exam round's code carries one bit a task");
 
 namespace {
 
@@ -22,6 +23,7 @@ quiz::Round round;
 exam_round::Round examRound;
 // The round of a result code being read: its tasks made again from the code's seed.
 quiz::Round shown;
+exam_round::Round shownExam;
 result_code::Read read;
 std::string text;
 char buffer[256];
@@ -183,15 +185,32 @@ EMSCRIPTEN_KEEPALIVE const char* tervix_result_make(int lessonLength, int day, i
   r.lesson = tervix_result_lesson(lessonLength);
   return Give(result_code::Make(r));
 }
+// The same for the finished round «Как на экзамене»: its own, shorter code.
+EMSCRIPTEN_KEEPALIVE const char* tervix_exam_result_make(int lessonLength, int day, int minutes) {
+  result_code::Result r;
+  r.exam = true;
+  for (int i = 0; i < exam_round::kTaskCount; ++i) {
+    if (examRound.results[i] == exam_round::kRight) r.rights |= 1u << i;
+  }
+  r.seed = examRound.seed;
+  r.day = day - result_code::kFirstDay;
+  r.minutes = minutes;
+  r.lesson = tervix_result_lesson(lessonLength);
+  return Give(result_code::Make(r));
+}
 // Reads the code in the buffer (length bytes): 0 a result, 1 too short or too long, 2 a
 // character that is none of the code's (tervix_result_where tells which), 3 a typing mistake,
 // 4 no code this page makes. A result makes its round again for the getters below.
 EMSCRIPTEN_KEEPALIVE int tervix_result_read(int length) {
   if (length < 0 || length > static_cast<int>(sizeof buffer)) return 1;
   read = result_code::ReadCode(std::string_view(buffer, static_cast<std::size_t>(length)));
-  if (read.reading == result_code::Reading::kResult) shown.Begin(read.result.seed);
+  if (read.reading == result_code::Reading::kResult && read.result.exam) shownExam.Begin(read.result.seed);
+  else if (read.reading == result_code::Reading::kResult) shown.Begin(read.result.seed);
   return static_cast<int>(read.reading);
 }
+// The code's round: 1 «Как на экзамене», 0 the element round; and its tasks.
+EMSCRIPTEN_KEEPALIVE int tervix_result_exam() { return read.result.exam; }
+EMSCRIPTEN_KEEPALIVE int tervix_result_task_count() { return read.result.exam ? exam_round::kTaskCount : quiz::kTaskCount; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_where() { return read.where; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_length() { return read.length; }
 EMSCRIPTEN_KEEPALIVE std::uint32_t tervix_result_seed() { return read.result.seed; }
@@ -200,15 +219,25 @@ EMSCRIPTEN_KEEPALIVE int tervix_result_day() { return read.result.day + result_c
 EMSCRIPTEN_KEEPALIVE int tervix_result_minutes() { return read.result.minutes; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_lesson_of_code() { return read.result.lesson; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_right(int index) {
-  return index >= 0 && index < quiz::kTaskCount ? (read.result.rights >> index) & 1 : 0;
+  return index >= 0 && index < tervix_result_task_count() ? (read.result.rights >> index) & 1 : 0;
 }
 // The code's task by its number, in words, and the group its bar in the chart counts it in:
 // 0 to 15 an element's input combination (the element's number less one, times four, plus
 // the inputs as a binary number), 16 a circuit's output, 17 a circuit's expression.
+// An exam round's task: its number, its type and its answer (the task's text is a paragraph).
 EMSCRIPTEN_KEEPALIVE const char* tervix_result_task_words(int index) {
+  if (read.result.exam) {
+    const exam_round::Task& t = shownExam.tasks[ExamIndex(index)];
+    const std::string type = t.kind == exam_round::Kind::kEge ? "ЕГЭ 2, F = " + t.ege.expression
+                             : t.kind == exam_round::Kind::kOgeElement ? std::string("ОГЭ, элемент")
+                                                                      : std::string("ОГЭ");
+    return Give("Задание " + std::to_string(ExamIndex(index) + 1) + " (" + type + "): верно " + t.Answer());
+  }
   return Give(quiz::TaskWords(shown.tasks[index >= 0 && index < quiz::kTaskCount ? index : 0]));
 }
+// An exam round's tasks have no bar: -1.
 EMSCRIPTEN_KEEPALIVE int tervix_result_task_group(int index) {
+  if (read.result.exam) return -1;
   const quiz::Task& t = shown.tasks[index >= 0 && index < quiz::kTaskCount ? index : 0];
   if (t.kind == quiz::TaskKind::kCircuitOutput) return quiz::kElementTasks;
   if (t.kind == quiz::TaskKind::kCircuitExpression) return quiz::kElementTasks + 1;

@@ -45,7 +45,6 @@
     tervixModule(JSON.parse(byId('tervix-quiz-module').textContent)).then(attach);
   });
   const attach = ({ exports: q, textAt }) => {
-    const total = q.tervix_quiz_task_count();
     const alphabet = textAt(q.tervix_result_alphabet());
     const toBuffer = (text) => {
       const bytes = new TextEncoder().encode(text).slice(0, q.tervix_quiz_buffer_size());
@@ -65,7 +64,7 @@
 
     // A code read, or why not: the reader's messages.
     const reasons = {
-      1: (length) => `в коде ${length} знаков, а в коде результата их 18`,
+      1: (length) => `в коде ${length} знаков, а в коде результата их 18 (элементы) или 16 (как на экзамене)`,
       2: (where) => `${where}-й знак не из кода результата`,
       3: () => 'в коде опечатка: проверьте его по знакам',
       4: () => 'это не код результата',
@@ -75,8 +74,9 @@
       if (status !== 0) {
         return { error: reasons[status](status === 2 ? q.tervix_result_where() : q.tervix_result_length()) };
       }
+      // The exam round's code is shorter: its 10 tasks are made again from its seed as well.
       const tasks = [];
-      for (let i = 0; i < total; i += 1) {
+      for (let i = 0; i < q.tervix_result_task_count(); i += 1) {
         tasks.push({ right: q.tervix_result_right(i) === 1, words: textAt(q.tervix_result_task_words(i)), group: q.tervix_result_task_group(i) });
       }
       return { seed: q.tervix_result_seed() >>> 0, day: q.tervix_result_day(), minutes: q.tervix_result_minutes(), lesson: q.tervix_result_lesson_of_code(), tasks };
@@ -163,9 +163,10 @@
     const rowsOf = () => cls.pupils.map((pupil) => {
       const read = readCode(pupil.code);
       const right = read.tasks.filter((task) => task.right).length;
+      const total = read.tasks.length;
       const percent = (100 * right) / total;
       return {
-        name: pupil.name || 'без имени', class: pupil.class, right, percent, mark: markOf(percent),
+        name: pupil.name || 'без имени', class: pupil.class, right, total, percent, mark: markOf(percent),
         minutes: read.minutes, date: dateOf(read.day), code: pupil.code,
         missed: read.tasks.filter((task) => !task.right).map((task) => task.words), tasks: read.tasks, notes: pupil.notes,
       };
@@ -188,11 +189,12 @@
       const groups = q.tervix_result_group_count();
       const counts = new Array(groups).fill(0);
       for (const row of rows) {
-        const wrong = new Set(row.tasks.filter((task) => !task.right).map((task) => task.group));
+        // The bars are the element round's tasks: an exam round's (group -1) has none.
+        const wrong = new Set(row.tasks.filter((task) => !task.right && task.group >= 0).map((task) => task.group));
         for (const group of wrong) counts[group] += 1;
       }
       const [labelWidth, barWidth, rowHeight] = [170, 380, 20];
-      const most = Math.max(1, rows.length);
+      const most = Math.max(1, rows.filter((row) => row.tasks.some((task) => task.group >= 0)).length);
       const chart = svg('svg', { viewBox: `0 0 ${labelWidth + barWidth + 40} ${groups * rowHeight + 4}`, width: labelWidth + barWidth + 40, role: 'img', 'aria-labelledby': 'class-chart-title' });
       counts.forEach((count, group) => {
         const y = group * rowHeight + 2;
@@ -215,7 +217,7 @@
         const tr = document.createElement('tr');
         cell(tr, row.name);
         cell(tr, row.class);
-        cell(tr, `Верно: ${row.right} из ${total}`, 'nowrap');
+        cell(tr, `Верно: ${row.right} из ${row.total}`, 'nowrap');
         cell(tr, percentText(row.percent), 'number');
         cell(tr, String(row.mark), 'number');
         cell(tr, String(row.minutes), 'number');
@@ -240,7 +242,7 @@
     const csv = () => {
       const lines = [['Ученик', 'Класс', 'Верно', 'Из', 'Процент', 'Оценка', 'Минут', 'Дата', 'Ошибки', 'Заметка']];
       for (const row of rowsOf()) {
-        lines.push([row.name, row.class, row.right, total, percentText(row.percent), row.mark, row.minutes, row.date, row.missed.join('; '), row.notes.join('; ')]);
+        lines.push([row.name, row.class, row.right, row.total, percentText(row.percent), row.mark, row.minutes, row.date, row.missed.join('; '), row.notes.join('; ')]);
       }
       return `\uFEFF${lines.map((line) => line.map(csvField).join(';')).join('\r\n')}\r\n`;
     };

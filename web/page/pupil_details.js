@@ -41,7 +41,7 @@ const tervixPupil = (() => {
   // A file name of what the pupil typed: no character that a file system refuses.
   const fileName = (parts) => `${parts.filter(Boolean).join(', ').replace(/[\\/:*?"<>|\u0000-\u001f]/g, ' ').trim()}.tervix`;
 
-  const inactive = { keep() {}, begin() {}, showResult() {}, hideResult() {}, kept: () => null };
+  const inactive = { keep() {}, begin() {}, showResult() {}, kept: () => null };
   const attach = ({ q, textAt, lms }) => {
     const details = byId('pupil');
     const result = byId('pupil-result');
@@ -79,24 +79,20 @@ const tervixPupil = (() => {
       state.round = round;
       store(roundKey, state);
     };
-    // The details go into the result code: asked for the element round alone.
-    const begin = (withDetails) => {
+    // The details go into the result code of either round.
+    const begin = () => {
       state = { startedAt: Date.now() };
-      showDetails(withDetails);
+      showDetails(true);
     };
     // The round's result, made once when it ends and kept with it: a reload shows the same one.
-    // The exam round has no code: the code's bits are the element round's tasks.
-    const hideResult = () => {
-      result.hidden = true;
-    };
-    const showResult = () => {
-      const round = textAt(q.tervix_quiz_saved());
+    const showResult = (exam) => {
+      const round = textAt(exam ? q.tervix_exam_saved() : q.tervix_quiz_saved());
       if (!state.result || state.result.round !== round) {
         const now = Date.now();
         const minutes = Math.round((now - (state.startedAt || now)) / kMinuteMs);
         const date = localDate(now);
         const lesson = writeBuffer(fields.lesson.value.trim());
-        state.result = { round, date, code: textAt(q.tervix_result_make(lesson, dayOf(date), minutes)) };
+        state.result = { round, date, code: textAt((exam ? q.tervix_exam_result_make : q.tervix_result_make)(lesson, dayOf(date), minutes)) };
         store(roundKey, state);
       }
       byId('pupil-code').textContent = state.result.code;
@@ -117,8 +113,8 @@ const tervixPupil = (() => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), kMinuteMs);
     });
-    showDetails(!state.round || (/:$/.test(state.round) && !/^exam-/.test(state.round)));
-    return { keep, begin, showResult, hideResult, kept: () => (state.round ? state : null) };
+    showDetails(!state.round || /:$/.test(state.round));
+    return { keep, begin, showResult, kept: () => (state.round ? state : null) };
   };
   return { attach };
 })();

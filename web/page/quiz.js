@@ -281,9 +281,8 @@ const tervixQuiz = (() => {
       again.hidden = finalInLms();
       attemptLine.hidden = !finalInLms();
       review.hidden = false;
-      // The result code carries the element round alone.
-      if (kind === 'elements') pupil.showResult();
-      else pupil.hideResult();
+      // Each round has its code: the exam round's is shorter, told apart by its length.
+      pupil.showResult(kind === 'exam');
       renderProgress();
     };
 
@@ -391,7 +390,7 @@ const tervixQuiz = (() => {
     const begin = () => {
       root.dataset.round = kind;
       round().begin(seed());
-      pupil.begin(kind === 'elements');
+      pupil.begin();
       reported = false;
       feedback.textContent = '';
       keep();

@@ -199,7 +199,7 @@ test('thirty pupils\' codes and files give the teacher\'s table, CSV and chart t
   assert.deepEqual(await teacher.$$eval('#class-messages li', (items) => items.map((item) => item.textContent)), [
     `«Опечаткин Пётр — ${typo}»: в коде опечатка: проверьте его по знакам. Результат не принят.`,
     `«Перестановкин Иван — ${swapped}»: в коде опечатка: проверьте его по знакам. Результат не принят.`,
-    '«Короткий Код — ABC123»: в коде 6 знаков, а в коде результата их 18. Результат не принят.',
+    '«Короткий Код — ABC123»: в коде 6 знаков, а в коде результата их 18 (элементы) или 16 (как на экзамене). Результат не принят.',
     `«${pupils[4].name}, ${pupils[4].group} — ${pupils[6].code}»: ${pupils[4].name} уже есть в таблице; оставлен более поздний результат.`,
   ], 'the messages of the pasted lines');
   pupils[4] = { ...pupils[6], name: pupils[4].name, group: pupils[4].group, twice: true };
@@ -292,9 +292,9 @@ test('the teacher\'s page says what is wrong with each code that is refused or f
     .join('\n'));
   await teacher.click('#class-add');
   assert.deepEqual(await teacher.$$eval('#class-messages li', (items) => items.map((item) => item.textContent)), [
-    '«Без Кода —»: в коде 0 знаков, а в коде результата их 18. Результат не принят.',
+    '«Без Кода —»: в коде 0 знаков, а в коде результата их 18 (элементы) или 16 (как на экзамене). Результат не принят.',
     '«Буква У — AAAAUA AAAAAA AAAAAA»: 5-й знак не из кода результата. Результат не принят.',
-    '«Короткий — ABCDEF»: в коде 6 знаков, а в коде результата их 18. Результат не принят.',
+    '«Короткий — ABCDEF»: в коде 6 знаков, а в коде результата их 18 (элементы) или 16 (как на экзамене). Результат не принят.',
     '«Опечатка — 000000 000000 000001»: в коде опечатка: проверьте его по знакам. Результат не принят.',
   ]);
   assert.equal(await teacher.locator('#class-table tbody tr').count(), 0, 'no refused code shown as a result');

@@ -1,5 +1,6 @@
 // «Как на экзамене» in «Проверь себя», in Chromium: a round of a fixed seed played to its end
-// with right, wrong and wrong-form answers, its score and its list of mistakes; axe-core on
+// with right, wrong and wrong-form answers, its score, its list of mistakes and its result code,
+// which the teacher's «Результаты класса» reads back to the same row; axe-core on
 // the task's states; screenshots at the page's size and a phone's; and the same round in the
 // test LMS, every answer an interaction with its own id and the text typed.
 import { execFileSync } from 'node:child_process';
@@ -11,7 +12,7 @@ import assert from 'node:assert/strict';
 import { kRoundSeed, launch, newPage, open, serve } from './chromium.mjs';
 import { scormSite } from './scorm_site.mjs';
 
-const [pageFile, packageFile, examCases, shots] = process.argv.slice(2);
+const [pageFile, packageFile, examCases, shots, teacherFile] = process.argv.slice(2);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 mkdirSync(shots, { recursive: true });
 
@@ -95,20 +96,57 @@ const play = async (frame, { page, look = false, from = 0, to = tasks.length } =
     .map(([p, i]) => `Задание ${i + 1}: верно ${tasks[i].answer}, ваш ответ ${p.typed}.`));
 };
 
+// The teacher's page of a lesson: its lesson code, and the page to paste into.
+const teacherPage = async () => {
+  const page = await newPage(browser, { viewport: { width: 1000, height: 900 } });
+  await open(page, `file://${teacherFile}`);
+  await page.click('#class-results summary');
+  await page.waitForSelector('html[data-class-ready="true"]');
+  return page;
+};
+
 for (const viewport of [{ width: 420, height: 460 }, { width: 360, height: 640 }]) {
-  test(`the exam round of a fixed seed, played to its end at ${viewport.width}×${viewport.height}: ${rightCount} of ${tasks.length}`, async () => {
+  test(`the exam round of a fixed seed, played to its end at ${viewport.width}×${viewport.height}: ${rightCount} of ${tasks.length}, its code read by the teacher's page`, async () => {
+    const teacher = viewport.width === 420 ? await teacherPage() : null;
+    const lesson = teacher ? await teacher.textContent('#class-lesson') : '';
     const page = await newPage(browser, { viewport });
     await open(page, `file://${pageFile}`);
     await page.getByText('Проверь себя', { exact: true }).click();
     await page.getByText('Как на экзамене', { exact: true }).click();
     assert.equal(await page.locator('#window').isVisible(), false, 'the window gives its room to the words');
-    // The pupil's details go into the element round's code: not asked here.
-    assert.equal(await page.locator('#pupil').isVisible(), false);
+    // The pupil's details go into the exam round's code too: asked before the first answer.
+    assert.equal(await page.locator('#pupil').isVisible(), true);
+    await page.fill('#pupil-name', 'Иванов Пётр');
+    await page.fill('#pupil-class', '9Б');
+    await page.fill('#pupil-lesson', lesson);
     await play(page.mainFrame(), { page, look: true });
     await audit(page, 'the end');
     await page.screenshot({ path: join(shots, `exam-end-${viewport.width}.png`), fullPage: true });
-    // Outside a platform the result code is the element round's alone: none for this round.
-    assert.equal(await page.locator('#pupil-result').isVisible(), false);
+    // The exam round's own code: 16 characters in four groups, shorter than the element round's.
+    assert.equal(await page.locator('#pupil-result').isVisible(), true);
+    const code = await page.textContent('#pupil-code');
+    assert.match(code, /^[0-9A-HJKMNP-TV-Y]{4}( [0-9A-HJKMNP-TV-Y]{4}){3}$/);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#pupil-save')]);
+    const saved = JSON.parse(readFileSync(await download.path(), 'utf8'));
+    assert.deepEqual({ ...saved, date: '' }, { tervix: 'result', name: 'Иванов Пётр', class: '9Б', code, date: '' });
+    if (teacher) {
+      await teacher.fill('#class-paste', `Иванов Пётр, 9Б — ${code}`);
+      await teacher.click('#class-add');
+      assert.deepEqual(await teacher.$$eval('#class-messages li', (items) => items.map((item) => item.textContent)), [], 'the code accepted, of this lesson');
+      const row = await teacher.$$eval('#class-table tbody tr td', (cells) => cells.map((c) => c.textContent));
+      const missed = plan.map((p, i) => [p, i]).filter(([p]) => !p.right).map(([, i]) => i);
+      assert.deepEqual(row.slice(0, 3), ['Иванов Пётр', '9Б', `Верно: ${rightCount} из ${tasks.length}`]);
+      assert.equal(row[3], ((100 * rightCount) / tasks.length).toFixed(1).replace('.', ','));
+      // The tasks missed in words, made again from the code's seed: their numbers and answers.
+      const words = row[6].split('; ');
+      assert.equal(words.length, missed.length, row[6]);
+      missed.forEach((i, n) => assert.match(words[n], new RegExp(`^Задание ${i + 1} \\((ОГЭ|ОГЭ, элемент|ЕГЭ 2, F = .+)\\): верно ${tasks[i].answer}$`)));
+      assert.equal(row[7], '', 'no note');
+      // The bars are the element round's tasks: an exam round adds to none of them.
+      assert.deepEqual(await teacher.$$eval('#class-chart g', (bars) => bars.map((bar) => Number(bar.dataset.count)).filter((count) => count > 0)), []);
+      assert.deepEqual(teacher.errors, []);
+      await teacher.context().close();
+    }
     // The trainer comes back with its window.
     await page.getByText('Тренажёр', { exact: true }).click();
     assert.equal(await page.locator('#window').isVisible(), true);
