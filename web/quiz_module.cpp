@@ -208,8 +208,7 @@ EMSCRIPTEN_KEEPALIVE int tervix_result_read(int length) {
   else if (read.reading == result_code::Reading::kResult) shown.Begin(read.result.seed);
   return static_cast<int>(read.reading);
 }
-// The code's round: 1 «Как на экзамене», 0 the element round; and its tasks.
-EMSCRIPTEN_KEEPALIVE int tervix_result_exam() { return read.result.exam; }
+// The code's round's tasks: «Как на экзамене» has 10, the element round 22.
 EMSCRIPTEN_KEEPALIVE int tervix_result_task_count() { return read.result.exam ? exam_round::kTaskCount : quiz::kTaskCount; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_where() { return read.where; }
 EMSCRIPTEN_KEEPALIVE int tervix_result_length() { return read.length; }
